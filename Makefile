@@ -1,0 +1,37 @@
+# Quorvane: the commands of the README. Every target installs what it needs first.
+BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
+JOBS       ?= $(shell nproc)
+CTEST_ENV  = QT_QPA_PLATFORM=offscreen
+
+.PHONY: all deps configure build test run sanitize bench clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && $(CTEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@cd run && ../$(BUILD)/src/quorvane
+
+# The tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@cd $(SAN_BUILD) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && $(CTEST_ENV) "$$b"; done
+
+clean:
+	@rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,30 @@
+#pragma once
+// Picture file names, and the routines that bring the field pictures and frames in line
+// with the board model.
+
+#include <string>
+#include <string_view>
+
+#include "chess/model/board.h"
+#include "chess/window/chess_view.h"
+
+namespace chess {
+
+// "./res/empty_" + square colour + ".jpg", in the platform's separators.
+std::string EmptyFieldPath(char squareColor);
+// "./res/" + piece + "_" + piece colour + square colour + ".jpg", in the platform's separators.
+std::string PiecePath(std::string_view piece, char pieceColor, char squareColor);
+// The picture file that shows a field as it stands in the model.
+std::string FieldPath(const TField& field);
+
+// Loads the picture of a field as it stands in the model into its field picture.
+void ShowField(const TField& field, ChessView& view);
+
+// Empties every field, shows every field picture empty and hides all 32 frames.
+void ClearBoard(TBoard& board, ChessView& view);
+
+// ClearBoard, then puts every piece of both lists that is on the board onto the model and the
+// pictures: White 1..16, then Black 1..16, so that the piece drawn last wins a shared field.
+void DrawPieces(TBoard& board, const TPieces& white, const TPieces& black, ChessView& view);
+
+} // namespace chess

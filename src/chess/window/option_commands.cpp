@@ -1,0 +1,43 @@
+// The Options menu: the user's colour and the two message switches.
+
+#include "chess/window/display.h"
+#include "chess/window/palette.h"
+#include "chess/window/training.h"
+
+namespace chess {
+
+// Choosing a colour: marks, UserColor, palette, and what the current mode needs. In the
+// set-up and piece-movement modes the selection, count and click state restart as the mode's
+// own command sets them, so that no later click refers to a piece that left the board.
+void Training::ChooseColor(char colour) {
+    const bool white = colour == 'w';
+    view_.SetChecked(OptionItem::mOptionsColorWhite, white);
+    view_.SetChecked(OptionItem::mOptionsColorBlack, !white);
+    state_.UserColor = colour;
+    FillPalette(view_, state_.UserColor);
+    if (state_.Mode == "castling") {
+        mChessCastlingClick();
+    } else if (state_.Mode == "setup" || state_.Mode == "moves") {
+        ClearBoard(state_.Board, view_);
+        state_.PaletteIndex = 0;
+        state_.ClickState = "piece";
+        if (state_.Mode == "setup") {
+            state_.SetupCount = 0;
+        }
+        state_.SelCol = 0;
+        state_.SelRow = 0;
+    }
+}
+
+void Training::mOptionsColorWhiteClick() { ChooseColor('w'); }
+void Training::mOptionsColorBlackClick() { ChooseColor('b'); }
+
+void Training::mOptionsMessClick() {
+    view_.SetChecked(OptionItem::mOptionsMess, !view_.Checked(OptionItem::mOptionsMess));
+}
+
+void Training::mOptionsErrorsClick() {
+    view_.SetChecked(OptionItem::mOptionsErrors, !view_.Checked(OptionItem::mOptionsErrors));
+}
+
+} // namespace chess

@@ -1,0 +1,61 @@
+#pragma once
+// The main window's handlers, without the window: each works on the training state and
+// reaches the widgets only through ChessView. The Qt window forwards its events here.
+
+#include "chess/window/chess_view.h"
+#include "chess/window/training_state.h"
+
+namespace chess {
+
+class Training {
+  public:
+    explicit Training(ChessView& view) : view_(view) {}
+
+    TrainingState& State() { return state_; }
+    const TrainingState& State() const { return state_; }
+
+    // Creation of the main window: frames exist in the view; binds the board to the field
+    // pictures, colours and empties the squares, names the pieces, starts "Piece movements".
+    void FormCreate();
+
+    // Chess menu.
+    void mChessSetupClick();
+    void mChessPiecesClick();
+    void mChessCastlingClick();
+    void mChessBeginClick();
+    void mChessGameClick();
+    void mChessExitClick();
+
+    // Options menu.
+    void mOptionsColorWhiteClick();
+    void mOptionsColorBlackClick();
+    void mOptionsMessClick();
+    void mOptionsErrorsClick();
+
+    // Help menu.
+    void mHelpQuickClick();
+    void mHelpChessClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    // Pictures: field picture imField<number> (1..64) and palette slot 1..16.
+    void imFieldClick(int number);
+    void imPiecesClick(int slot);
+
+    // Buttons.
+    void btHintClick();
+    void btShowClick();
+    void btPawnsClick();
+
+  private:
+    // The common steps of the five mode commands, up to the mode's board set-up.
+    struct ModeTexts;
+    void StartMode(const ModeTexts& texts);
+    void ChooseColor(char colour);
+    void HelpCommand(std::string_view title, const std::string& file);
+
+    ChessView& view_;
+    TrainingState state_;
+};
+
+} // namespace chess

@@ -1,0 +1,184 @@
+#include "support/recording_view.h"
+
+#include <cstdio>
+
+namespace testing_support {
+
+std::string Describe(Picture picture) {
+    switch (picture.Kind) {
+    case PictureKind::Field: return "field " + std::to_string(picture.Number);
+    case PictureKind::Palette: return "palette " + std::to_string(picture.Number);
+    case PictureKind::None: break;
+    }
+    return "none";
+}
+
+std::string Describe(FrameColor colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.Red, colour.Green, colour.Blue);
+    return text;
+}
+
+namespace {
+
+std::string KindName(MessageKind kind) {
+    return kind == MessageKind::Error ? "error" : "information";
+}
+
+} // namespace
+
+RecordingView::RecordingView() {
+    Marks[OptionItem::mOptionsColorWhite] = true;
+    Marks[OptionItem::mOptionsColorBlack] = false;
+    Marks[OptionItem::mOptionsMess] = false;
+    Marks[OptionItem::mOptionsErrors] = false;
+    ChoosePosition(position::OpeningI);
+}
+
+void RecordingView::ChoosePosition(int number) { ChooserFields = position::SelectPosition(number); }
+
+void RecordingView::ClearLog() {
+    Log.clear();
+    Messages.clear();
+}
+
+std::vector<std::string> RecordingView::LogLines(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    for (const auto& line : Log)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string RecordingView::HintText() const {
+    std::string text;
+    auto found = Memos.find(Memo::edHint);
+    if (found == Memos.end()) return text;
+    for (std::size_t i = 0; i < found->second.size(); ++i) {
+        if (i > 0) text += "\n";
+        text += found->second[i];
+    }
+    return text;
+}
+
+void RecordingView::LoadPicture(Picture picture, const std::string& path) {
+    if (FailingPaths.count(path)) {
+        Log.push_back("LoadPicture " + Describe(picture) + " " + path + " FAILED");
+        throw FileLoadError(path);
+    }
+    Log.push_back("LoadPicture " + Describe(picture) + " " + path);
+    if (picture.Kind == PictureKind::Field) FieldPictures[picture.Number] = path;
+    if (picture.Kind == PictureKind::Palette) PalettePictures[picture.Number] = path;
+}
+
+void RecordingView::SetPaletteEnabled(int slot, bool enabled) {
+    Log.push_back("SetPaletteEnabled " + std::to_string(slot) + (enabled ? " on" : " off"));
+    PaletteEnabled[slot] = enabled;
+}
+
+void RecordingView::ShowFrame(int frame, Picture picture, FrameColor colour) {
+    Log.push_back("ShowFrame " + std::to_string(frame) + " " + Describe(picture) + " " +
+                  Describe(colour));
+    Frames[frame] = {true, picture, colour};
+}
+
+void RecordingView::HideFrame(int frame) {
+    Log.push_back("HideFrame " + std::to_string(frame));
+    Frames[frame].Visible = false;
+}
+
+void RecordingView::ShowMessage(std::string_view caption, std::string_view text,
+                                MessageKind kind) {
+    Log.push_back("ShowMessage " + KindName(kind) + " \"" + std::string(caption) + "\" \"" +
+                  std::string(text) + "\"");
+    Messages.push_back({std::string(caption), std::string(text), kind});
+}
+
+void RecordingView::SetCaption(Caption caption, std::string_view text) {
+    Log.push_back("SetCaption " + std::string(text));
+    Captions[caption] = text;
+}
+
+void RecordingView::ClearMemo(Memo memo) {
+    Log.push_back("ClearMemo " + std::to_string(static_cast<int>(memo)));
+    Memos[memo].clear();
+}
+
+void RecordingView::AddMemoText(Memo memo, std::string_view text) {
+    Log.push_back("AddMemoText " + std::to_string(static_cast<int>(memo)) + " " +
+                  std::string(text));
+    // A text is added as one line; a line break inside it ("\r\n") starts another line.
+    std::string line;
+    std::vector<std::string>& lines = Memos[memo];
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    lines.push_back(line);
+}
+
+int RecordingView::MemoLineCount(Memo memo) const {
+    auto found = Memos.find(memo);
+    return found == Memos.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+void RecordingView::SetPawnsVisible(bool visible) {
+    Log.push_back(std::string("SetPawnsVisible ") + (visible ? "on" : "off"));
+    PawnsVisible = visible;
+}
+
+bool RecordingView::Checked(OptionItem item) const { return Marks.at(item); }
+
+void RecordingView::SetChecked(OptionItem item, bool checked) {
+    Log.push_back("SetChecked " + std::to_string(static_cast<int>(item)) + (checked ? " on" : " off"));
+    Marks[item] = checked;
+}
+
+void RecordingView::ShowPositionChooser() {
+    Log.push_back("ShowPositionChooser");
+    ++ChooserShown;
+}
+
+position::PositionFields RecordingView::PositionChooserFields() const { return ChooserFields; }
+
+bool RecordingView::HelpVisible() const { return HelpIsVisible; }
+
+void RecordingView::CloseHelp() {
+    Log.push_back("CloseHelp");
+    HelpIsVisible = false;
+}
+
+void RecordingView::ClearHelp() {
+    Log.push_back("ClearHelp");
+    HelpFile.clear();
+}
+
+void RecordingView::SetHelpTitle(std::string_view title) {
+    Log.push_back("SetHelpTitle " + std::string(title));
+    HelpTitle = title;
+}
+
+void RecordingView::LoadHelpFile(const std::string& path) {
+    if (FailingPaths.count(path)) {
+        Log.push_back("LoadHelpFile " + path + " FAILED");
+        throw FileLoadError(path);
+    }
+    Log.push_back("LoadHelpFile " + path);
+    HelpFile = path;
+}
+
+void RecordingView::ShowHelp() {
+    Log.push_back("ShowHelp");
+    HelpIsVisible = true;
+}
+
+void RecordingView::CloseMainWindow() {
+    Log.push_back("CloseMainWindow");
+    MainWindowClosed = true;
+}
+
+} // namespace testing_support
