@@ -5,12 +5,18 @@
 namespace position {
 
 const OneBasedArray<std::string_view, 6> SamplePieces{{
-    "kg1qd1ra1rf1nb1nf3bc1bc4pa2pb2pc2p--pe4pf2pg2ph2ke8qd8ra8rh8nc6nf6bc8bd4pa7pb7pc7pd7pe5pf7pg7ph7",
-    "ke1qd1ra1rh1nc3nf3bc1bb5pa2pb2pc2pd4pe5pf4pg2ph2ke8qd8ra8rh8nb8ng4bd7bg7pa7pb7pc5pd6pe7pf7pg6ph7",
-    "kb1qg4rg1r--n--n--b--b--pa2pb2pc3p--p--pf2p--ph4ke8q--rd7rf8nd8n--bb5b--pa6pb7p--p--p--p--p--p--",
-    "ka1q--rb1ra7n--n--b--b--pa3p--p--p--pe5p--p--ph4kc5q--rc2re2n--n--b--b--p--p--pc6pd5p--p--p--p--",
-    "kb1qe2rd1rh1nc7n--bf4bg2pa2pb2pc2p--p--pf2p--ph4kf8qd8rc8rh8nc6nc5ba4be7pa6pb7p--pd5pe6pf7p--p--",
-    "ke1qf3ra1rh1nc7nd5b--bf1pa3pb2pc2p--pe4pf2pg2ph2kf7qd8ra8rh8nb4nf6bc8bf8pa7pb7p--pd6pe5pe3pg7ph7",
+    "kg1qd1ra1rf1nb1nf3bc1bc4pa2pb2pc2p--"
+    "pe4pf2pg2ph2ke8qd8ra8rh8nc6nf6bc8bd4pa7pb7pc7pd7pe5pf7pg7ph7",
+    "ke1qd1ra1rh1nc3nf3bc1bb5pa2pb2pc2pd4pe5pf4pg2ph2ke8qd8ra8rh8nb8ng4bd7bg7pa7pb7pc5pd6pe7pf7pg6p"
+    "h7",
+    "kb1qg4rg1r--n--n--b--b--pa2pb2pc3p--p--pf2p--ph4ke8q--rd7rf8nd8n--bb5b--pa6pb7p--p--p--p--p--"
+    "p--",
+    "ka1q--rb1ra7n--n--b--b--pa3p--p--p--pe5p--p--ph4kc5q--rc2re2n--n--b--b--p--p--pc6pd5p--p--p--"
+    "p--",
+    "kb1qe2rd1rh1nc7n--bf4bg2pa2pb2pc2p--p--pf2p--ph4kf8qd8rc8rh8nc6nc5ba4be7pa6pb7p--pd5pe6pf7p--"
+    "p--",
+    "ke1qf3ra1rh1nc7nd5b--bf1pa3pb2pc2p--pe4pf2pg2ph2kf7qd8ra8rh8nb4nf6bc8bf8pa7pb7p--"
+    "pd6pe5pe3pg7ph7",
 }};
 
 const OneBasedArray<std::string_view, 6> SampleCheck{{

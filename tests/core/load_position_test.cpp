@@ -22,21 +22,23 @@ struct Loaded {
     }
     void Load(const position::PositionFields& f) {
         LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, White, Black,
-                     Tables.WhiteCheck, Tables.BlackCheck, Tables.WhiteCheck2,
-                     Tables.BlackCheck2, Tables.WhiteCheckmate, Tables.BlackCheckmate);
+                     Tables.WhiteCheck, Tables.BlackCheck, Tables.WhiteCheck2, Tables.BlackCheck2,
+                     Tables.WhiteCheckmate, Tables.BlackCheckmate);
     }
     void Load(int number) { Load(SelectPosition(number)); }
 };
 
 int OnBoard(const TPieces& pieces) {
     int count = 0;
-    for (const TPiece& p : pieces) count += TBoard::OnBoard(p.Col, p.Row) ? 1 : 0;
+    for (const TPiece& p : pieces)
+        count += TBoard::OnBoard(p.Col, p.Row) ? 1 : 0;
     return count;
 }
 
 template <typename Table> int Used(const Table& table) {
     int count = 0;
-    for (const auto& e : table) count += e.InUse() ? 1 : 0;
+    for (const auto& e : table)
+        count += e.InUse() ? 1 : 0;
     return count;
 }
 
@@ -150,7 +152,8 @@ TEST(SamplePositions, SelectionCutsCodesAndEntries) {
     // 54 characters give 8 entries from the first 48; 10 characters give one entry.
     const std::string long_text = std::string(48, 'x') + "wa2rc2";
     const auto cut = position::CutPositionTexts("", long_text, "wa2rc2bxxx", "");
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(cut.PosCheck[k], std::string(6, 'x'));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(cut.PosCheck[k], std::string(6, 'x'));
     EXPECT_EQ(cut.PosCheck2[1], "wa2rc2");
     EXPECT_EQ(cut.PosCheck2[2], "");
 }
@@ -169,9 +172,9 @@ TEST(SamplePositions, ShortOrEmptyTextsDecodeAsUndecodable) {
 
     // Entries cut short: a missing character decodes like any undecodable one.
     position::PositionFields damaged;
-    damaged.PosCheck[1] = "wa";      // field column only
-    damaged.PosCheck[2] = "x";       // colour only: lands in the Black table
-    damaged.PosCheck2[1] = "bnf6d";  // missing target row
+    damaged.PosCheck[1] = "wa";     // field column only
+    damaged.PosCheck[2] = "x";      // colour only: lands in the Black table
+    damaged.PosCheck2[1] = "bnf6d"; // missing target row
     Loaded partial;
     partial.Load(damaged);
     EXPECT_EQ(partial.Tables.WhiteCheck[1].FieldCol, 1);

@@ -14,11 +14,12 @@ TEST(Notation, ConvertsLettersAndDigits) {
         std::string Piece;
     };
     const Case cases[] = {
-        {'a', 1, -1, ""},       {'h', 8, -1, ""},  {'i', -1, -1, ""}, {'A', -1, -1, ""},
-        {'-', -1, -1, ""},      {'1', -1, 1, ""},  {'8', -1, 8, ""},  {'0', -1, 0, ""},
-        {'9', -1, 9, ""},       {'n', -1, -1, "knight"}, {'k', -1, -1, "king"},
-        {'q', -1, -1, "queen"}, {'r', -1, -1, "rook"},   {'p', -1, -1, "pawn"},
-        {'b', 2, -1, "bishop"}, {'K', -1, -1, ""},       {'\0', -1, -1, ""},
+        {'a', 1, -1, ""},        {'h', 8, -1, ""},      {'i', -1, -1, ""},
+        {'A', -1, -1, ""},       {'-', -1, -1, ""},     {'1', -1, 1, ""},
+        {'8', -1, 8, ""},        {'0', -1, 0, ""},      {'9', -1, 9, ""},
+        {'n', -1, -1, "knight"}, {'k', -1, -1, "king"}, {'q', -1, -1, "queen"},
+        {'r', -1, -1, "rook"},   {'p', -1, -1, "pawn"}, {'b', 2, -1, "bishop"},
+        {'K', -1, -1, ""},       {'\0', -1, -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("input '") + c.Input + "'");
@@ -54,16 +55,17 @@ TEST(Notation, CharAtNeverReadsPastTheEnd) {
 
 TEST(Notation, SetStartSquaresFollowsThePieceOrder) {
     TPieces white, black;
-    for (int k = 1; k <= 16; ++k) white[k].Name = black[k].Name = "unchanged";
+    for (int k = 1; k <= 16; ++k)
+        white[k].Name = black[k].Name = "unchanged";
     SetStartSquares(white, black);
     struct Case {
         const TPieces* Side;
         int Index, Col, Row;
     };
-    const Case cases[] = {{&white, 1, 5, 1},  {&white, 2, 4, 1},  {&white, 3, 1, 1},
-                          {&white, 4, 8, 1},  {&white, 5, 2, 1},  {&white, 6, 7, 1},
-                          {&white, 7, 3, 1},  {&white, 8, 6, 1},  {&white, 9, 1, 2},
-                          {&white, 16, 8, 2}, {&black, 1, 5, 8},  {&black, 6, 7, 8},
+    const Case cases[] = {{&white, 1, 5, 1},  {&white, 2, 4, 1}, {&white, 3, 1, 1},
+                          {&white, 4, 8, 1},  {&white, 5, 2, 1}, {&white, 6, 7, 1},
+                          {&white, 7, 3, 1},  {&white, 8, 6, 1}, {&white, 9, 1, 2},
+                          {&white, 16, 8, 2}, {&black, 1, 5, 8}, {&black, 6, 7, 8},
                           {&black, 9, 1, 7},  {&black, 16, 8, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE("piece " + std::to_string(c.Index));

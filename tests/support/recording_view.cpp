@@ -6,9 +6,12 @@ namespace testing_support {
 
 std::string Describe(Picture picture) {
     switch (picture.Kind) {
-    case PictureKind::Field: return "field " + std::to_string(picture.Number);
-    case PictureKind::Palette: return "palette " + std::to_string(picture.Number);
-    case PictureKind::None: break;
+    case PictureKind::Field:
+        return "field " + std::to_string(picture.Number);
+    case PictureKind::Palette:
+        return "palette " + std::to_string(picture.Number);
+    case PictureKind::None:
+        break;
     }
     return "none";
 }
@@ -35,7 +38,9 @@ RecordingView::RecordingView() {
     ChoosePosition(position::OpeningI);
 }
 
-void RecordingView::ChoosePosition(int number) { ChooserFields = position::SelectPosition(number); }
+void RecordingView::ChoosePosition(int number) {
+    ChooserFields = position::SelectPosition(number);
+}
 
 void RecordingView::ClearLog() {
     Log.clear();
@@ -86,8 +91,7 @@ void RecordingView::HideFrame(int frame) {
     Frames[frame].Visible = false;
 }
 
-void RecordingView::ShowMessage(std::string_view caption, std::string_view text,
-                                MessageKind kind) {
+void RecordingView::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
     Log.push_back("ShowMessage " + KindName(kind) + " \"" + std::string(caption) + "\" \"" +
                   std::string(text) + "\"");
     Messages.push_back({std::string(caption), std::string(text), kind});
@@ -131,10 +135,13 @@ void RecordingView::SetPawnsVisible(bool visible) {
     PawnsVisible = visible;
 }
 
-bool RecordingView::Checked(OptionItem item) const { return Marks.at(item); }
+bool RecordingView::Checked(OptionItem item) const {
+    return Marks.at(item);
+}
 
 void RecordingView::SetChecked(OptionItem item, bool checked) {
-    Log.push_back("SetChecked " + std::to_string(static_cast<int>(item)) + (checked ? " on" : " off"));
+    Log.push_back("SetChecked " + std::to_string(static_cast<int>(item)) +
+                  (checked ? " on" : " off"));
     Marks[item] = checked;
 }
 
@@ -143,9 +150,13 @@ void RecordingView::ShowPositionChooser() {
     ++ChooserShown;
 }
 
-position::PositionFields RecordingView::PositionChooserFields() const { return ChooserFields; }
+position::PositionFields RecordingView::PositionChooserFields() const {
+    return ChooserFields;
+}
 
-bool RecordingView::HelpVisible() const { return HelpIsVisible; }
+bool RecordingView::HelpVisible() const {
+    return HelpIsVisible;
+}
 
 void RecordingView::CloseHelp() {
     Log.push_back("CloseHelp");

@@ -12,10 +12,10 @@ namespace chess {
 
 // One field of the board.
 struct TField {
-    char Color = 'b';        // colour of the square: 'w' light, 'b' dark
-    std::string Piece;       // name of the piece on it; empty when the field is empty
-    char PieceColor = 'w';   // colour of that piece; of no account while Piece is empty
-    Picture Image;           // the field picture that shows this field
+    char Color = 'b';      // colour of the square: 'w' light, 'b' dark
+    std::string Piece;     // name of the piece on it; empty when the field is empty
+    char PieceColor = 'w'; // colour of that piece; of no account while Piece is empty
+    Picture Image;         // the field picture that shows this field
 
     bool operator==(const TField&) const = default;
 };

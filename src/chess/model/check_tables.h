@@ -42,7 +42,8 @@ using TCheckmatePos = OneBasedArray<TCkmatePos, 8>;
 
 // Empties every entry of a table (its Piece becomes empty; the numbers stay).
 template <typename Table> void EmptyTable(Table& table) {
-    for (auto& entry : table) entry.Piece.clear();
+    for (auto& entry : table)
+        entry.Piece.clear();
 }
 
 // The six tables of one loaded sample position.

@@ -36,10 +36,10 @@ void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode d
 } // namespace
 
 void LoadPosition(const TPosPieces& posPieces, const TPosCheck& posCheck,
-                  const TPosCheck& posCheck2, const TPosCheck& posCheckmate,
-                  TPieces& whitePieces, TPieces& blackPieces, TCheckPos& whiteCheck,
-                  TCheckPos& blackCheck, TCheck2Pos& whiteCheck2, TCheck2Pos& blackCheck2,
-                  TCheckmatePos& whiteCheckmate, TCheckmatePos& blackCheckmate) {
+                  const TPosCheck& posCheck2, const TPosCheck& posCheckmate, TPieces& whitePieces,
+                  TPieces& blackPieces, TCheckPos& whiteCheck, TCheckPos& blackCheck,
+                  TCheck2Pos& whiteCheck2, TCheck2Pos& blackCheck2, TCheckmatePos& whiteCheckmate,
+                  TCheckmatePos& blackCheckmate) {
     for (int k = 1; k <= 16; ++k) {
         whitePieces[k].Col = whitePieces[k].Row = 0;
         blackPieces[k].Col = blackPieces[k].Row = 0;

@@ -17,9 +17,9 @@ using TPosCheck = OneBasedArray<std::string, 8>;
 // tables whole. Piece names and the board are not touched. A code or entry that is cut short
 // decodes its missing characters like any other undecodable character.
 void LoadPosition(const TPosPieces& posPieces, const TPosCheck& posCheck,
-                  const TPosCheck& posCheck2, const TPosCheck& posCheckmate,
-                  TPieces& whitePieces, TPieces& blackPieces, TCheckPos& whiteCheck,
-                  TCheckPos& blackCheck, TCheck2Pos& whiteCheck2, TCheck2Pos& blackCheck2,
-                  TCheckmatePos& whiteCheckmate, TCheckmatePos& blackCheckmate);
+                  const TPosCheck& posCheck2, const TPosCheck& posCheckmate, TPieces& whitePieces,
+                  TPieces& blackPieces, TCheckPos& whiteCheck, TCheckPos& blackCheck,
+                  TCheck2Pos& whiteCheck2, TCheck2Pos& blackCheck2, TCheckmatePos& whiteCheckmate,
+                  TCheckmatePos& blackCheckmate);
 
 } // namespace chess

@@ -13,7 +13,8 @@ constexpr PieceLetter PieceLetters[] = {{'k', "king"},   {'q', "queen"},  {'r', 
                                         {'n', "knight"}, {'b', "bishop"}, {'p', "pawn"}};
 
 // Start column of piece k of either side (pawn k stands on column k - 8).
-constexpr OneBasedArray<std::int32_t, 16> StartColumns{{5, 4, 1, 8, 2, 7, 3, 6, 1, 2, 3, 4, 5, 6, 7, 8}};
+constexpr OneBasedArray<std::int32_t, 16> StartColumns{
+    {5, 4, 1, 8, 2, 7, 3, 6, 1, 2, 3, 4, 5, 6, 7, 8}};
 
 } // namespace
 
@@ -23,13 +24,17 @@ std::string PieceName(char letter) {
     return {};
 }
 
-std::string ColorName(char colour) { return colour == 'w' ? "white" : "black"; }
+std::string ColorName(char colour) {
+    return colour == 'w' ? "white" : "black";
+}
 
 std::int32_t ColumnNumber(char letter) {
     return letter >= 'a' && letter <= 'h' ? letter - 'a' + 1 : -1;
 }
 
-std::int32_t RowNumber(char digit) { return digit >= '0' && digit <= '9' ? digit - '0' : -1; }
+std::int32_t RowNumber(char digit) {
+    return digit >= '0' && digit <= '9' ? digit - '0' : -1;
+}
 
 char CharAt(std::string_view text, std::size_t position) {
     return position >= 1 && position <= text.size() ? text[position - 1] : '\0';

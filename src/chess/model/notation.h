@@ -31,13 +31,19 @@ std::int32_t RowNumber(char digit);
 char CharAt(std::string_view text, std::size_t position);
 
 // Field number (row - 1) * 8 + col: a1 is 1, h8 is 64.
-constexpr int FieldNumber(int col, int row) { return (row - 1) * 8 + col; }
+constexpr int FieldNumber(int col, int row) {
+    return (row - 1) * 8 + col;
+}
 
 // The square colour of (col, row): 'b' when col + row is even, 'w' when odd.
-constexpr char FieldColor(int col, int row) { return (col + row) % 2 == 0 ? 'b' : 'w'; }
+constexpr char FieldColor(int col, int row) {
+    return (col + row) % 2 == 0 ? 'b' : 'w';
+}
 
 // The other colour character: 'b' for 'w', 'w' for anything else.
-constexpr char OtherColor(char colour) { return colour == 'w' ? 'b' : 'w'; }
+constexpr char OtherColor(char colour) {
+    return colour == 'w' ? 'b' : 'w';
+}
 
 // Gives all 32 pieces their start squares; names are not touched.
 void SetStartSquares(TPieces& white, TPieces& black);

@@ -19,6 +19,8 @@ struct Picture {
 constexpr Picture FieldPicture(int col, int row) {
     return {PictureKind::Field, (row - 1) * 8 + col};
 }
-constexpr Picture PalettePicture(int slot) { return {PictureKind::Palette, slot}; }
+constexpr Picture PalettePicture(int slot) {
+    return {PictureKind::Palette, slot};
+}
 
 } // namespace chess

@@ -63,8 +63,7 @@ class ChessView {
     virtual void HideFrame(int frame) = 0;
 
     // A modal message box with one OK button.
-    virtual void ShowMessage(std::string_view caption, std::string_view text,
-                             MessageKind kind) = 0;
+    virtual void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) = 0;
 
     // Texts of the main window.
     virtual void SetCaption(Caption caption, std::string_view text) = 0;

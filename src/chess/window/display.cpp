@@ -51,7 +51,8 @@ void ClearBoard(TBoard& board, ChessView& view) {
             field.Piece.clear();
             view.LoadPicture(field.Image, EmptyFieldPath(field.Color));
         }
-    for (int frame = 1; frame <= 32; ++frame) view.HideFrame(frame);
+    for (int frame = 1; frame <= 32; ++frame)
+        view.HideFrame(frame);
 }
 
 void DrawPieces(TBoard& board, const TPieces& white, const TPieces& black, ChessView& view) {

@@ -16,9 +16,15 @@ void Training::HelpCommand(std::string_view title, const std::string& file) {
     view_.ShowHelp();
 }
 
-void Training::mHelpQuickClick() { HelpCommand("\"Quorvane\" quick start.", "quick.txt"); }
-void Training::mHelpChessClick() { HelpCommand("Chess game help.", "chess.txt"); }
-void Training::mHelpHelpClick() { HelpCommand("\"Quorvane\" help.", "help.txt"); }
+void Training::mHelpQuickClick() {
+    HelpCommand("\"Quorvane\" quick start.", "quick.txt");
+}
+void Training::mHelpChessClick() {
+    HelpCommand("Chess game help.", "chess.txt");
+}
+void Training::mHelpHelpClick() {
+    HelpCommand("\"Quorvane\" help.", "help.txt");
+}
 
 void Training::mHelpAboutClick() {
     const std::string text = "Interactive absolute beginners introduction to chess:\r\n"

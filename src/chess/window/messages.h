@@ -18,7 +18,9 @@ inline bool ErrorMessagesDisabled(const ChessView& view) {
 inline bool UserPlaysWhite(const ChessView& view) {
     return view.Checked(OptionItem::mOptionsColorWhite);
 }
-inline char UserSide(const ChessView& view) { return UserPlaysWhite(view) ? 'w' : 'b'; }
+inline char UserSide(const ChessView& view) {
+    return UserPlaysWhite(view) ? 'w' : 'b';
+}
 
 // Shows an information box unless information messages are disabled.
 inline void ShowInfo(ChessView& view, std::string_view caption, std::string_view text) {

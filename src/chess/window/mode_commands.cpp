@@ -24,7 +24,8 @@ struct Training::ModeTexts {
 void Training::FormCreate() {
     // The 32 frames already exist, hidden, in the view; the palette pictures too.
     for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) state_.Board(c, r).Image = FieldPicture(c, r);
+        for (int r = 1; r <= 8; ++r)
+            state_.Board(c, r).Image = FieldPicture(c, r);
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r) {
             TField& field = state_.Board(c, r);
@@ -65,7 +66,10 @@ void Training::StartMode(const ModeTexts& texts) {
 
 void Training::mChessSetupClick() {
     static const ModeTexts texts{
-        "setup", "piece", true, "Chessboard setup.",
+        "setup",
+        "piece",
+        true,
+        "Chessboard setup.",
         "Try to set up the pieces on the chess board.",
         "Click a piece and when it is highlighted (blue), click the field on the board, where "
         "you intend to place it. "
@@ -79,7 +83,10 @@ void Training::mChessSetupClick() {
 
 void Training::mChessPiecesClick() {
     static const ModeTexts texts{
-        "moves", "piece", false, "Chess pieces movements.",
+        "moves",
+        "piece",
+        false,
+        "Chess pieces movements.",
         "Try to correctly move the chess pieces.",
         "Click a piece and when it is highlighted (blue), click the field on the board, where "
         "you want to place it. "
@@ -94,7 +101,10 @@ void Training::mChessPiecesClick() {
 
 void Training::mChessCastlingClick() {
     static const ModeTexts texts{
-        "castling", "king", false, "The \"castling\" procedure.",
+        "castling",
+        "king",
+        false,
+        "The \"castling\" procedure.",
         "Try kingside or queenside castling.",
         "Click the king and when it is highlighted (blue), click the field, where you intend to "
         "move it. "
@@ -119,7 +129,10 @@ void Training::mChessCastlingClick() {
 
 void Training::mChessBeginClick() {
     static const ModeTexts texts{
-        "begin", "piece", false, "Game opening moves.",
+        "begin",
+        "piece",
+        false,
+        "Game opening moves.",
         "Try the moves at the opening of the game. There are only 20 for each color!",
         "Click a piece and when it is highlighted (blue), click the field, where you intend to "
         "move it. "
@@ -134,7 +147,10 @@ void Training::mChessBeginClick() {
 
 void Training::mChessGameClick() {
     static const ModeTexts texts{
-        "position", "piece", false, "Game position moves.",
+        "position",
+        "piece",
+        false,
+        "Game position moves.",
         "Try the moves at a given position of the game.",
         "Click a piece and when it is highlighted (blue), click the field, where you intend to "
         "move it. "
@@ -155,6 +171,8 @@ void Training::mChessGameClick() {
     DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
 }
 
-void Training::mChessExitClick() { view_.CloseMainWindow(); }
+void Training::mChessExitClick() {
+    view_.CloseMainWindow();
+}
 
 } // namespace chess

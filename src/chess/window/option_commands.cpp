@@ -29,8 +29,12 @@ void Training::ChooseColor(char colour) {
     }
 }
 
-void Training::mOptionsColorWhiteClick() { ChooseColor('w'); }
-void Training::mOptionsColorBlackClick() { ChooseColor('b'); }
+void Training::mOptionsColorWhiteClick() {
+    ChooseColor('w');
+}
+void Training::mOptionsColorBlackClick() {
+    ChooseColor('b');
+}
 
 void Training::mOptionsMessClick() {
     view_.SetChecked(OptionItem::mOptionsMess, !view_.Checked(OptionItem::mOptionsMess));

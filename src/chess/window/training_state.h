@@ -10,14 +10,14 @@
 namespace chess {
 
 struct TrainingState {
-    std::int32_t SelCol = 0;       // selected board field; 0 = none
+    std::int32_t SelCol = 0; // selected board field; 0 = none
     std::int32_t SelRow = 0;
     std::int32_t PaletteIndex = 0; // chosen palette slot 1..16; 0 = none
     std::int32_t SetupCount = 0;   // pieces placed in the set-up
     std::string Mode;              // "setup", "moves", "castling", "begin", "position"
     std::string ClickState;        // "piece", "field"; castling adds "king", "rook", "done"
     char UserColor = 'w';
-    bool HintCleared = true;       // the hint box is empty; the next Hints press fills it
+    bool HintCleared = true; // the hint box is empty; the next Hints press fills it
     TBoard Board;
     TPieces WhitePieces;
     TPieces BlackPieces;
