@@ -1,0 +1,203 @@
+// The Hints, Show and Pawns buttons.
+
+#include "training_fixture.h"
+
+#include "chess/model/notation.h"
+#include "chess/window/hint_texts.h"
+
+using namespace chess;
+using namespace testing_support;
+
+namespace {
+
+const std::string General = "General rules: You may not capture your own pieces.";
+const std::string GeneralOne = "General rule: You may not capture your own pieces.";
+const std::string Knight = " Except with the knight, you may not jump over other pieces.";
+const std::string KingCheck = " You cannot move a piece, if this sets your king into check.";
+const std::string Jump = " You may not jump over other pieces.";
+const std::string PawnCapture = " Pawns can only capture one square diagonally in front of them.";
+const std::string KingNever = " The king may never move himself into check.";
+std::string Rule(int kind) {
+    return std::string(PieceRules[kind]);
+}
+
+} // namespace
+
+using Hints = TrainingTest;
+
+// The hint texts per mode and selection, line by line.
+TEST_F(Hints, TextPerModeAndSelection) {
+    struct Case {
+        const char* Name;
+        void (Training::*Command)();
+        int SelCol, SelRow; // 0, 0: nothing selected on the board
+        int PaletteSlot;    // palette piece chosen in the piece-movement mode
+        std::string Expected;
+        int PaletteIndexAfter;
+    };
+    const Case cases[] = {
+        {"begin, none", &Training::mChessBeginClick, 0, 0, 0, General + Knight + "\n", 0},
+        {"begin, pawn", &Training::mChessBeginClick, 5, 2, 0, GeneralOne + "\n" + Rule(6) + Jump,
+         9},
+        {"begin, knight", &Training::mChessBeginClick, 2, 1, 0, GeneralOne + "\n" + Rule(4), 6},
+        {"begin, rook", &Training::mChessBeginClick, 8, 8, 0, GeneralOne + "\n" + Rule(3) + Jump,
+         4},
+        {"position, none", &Training::mChessGameClick, 0, 0, 0, General + Knight + KingCheck + "\n",
+         0},
+        {"position, king", &Training::mChessGameClick, 7, 1, 0,
+         GeneralOne + "\n" + Rule(1) + Jump + KingNever, 1},
+        {"position, pawn", &Training::mChessGameClick, 1, 2, 0,
+         General + KingCheck + "\n" + Rule(6) + Jump + PawnCapture, 9},
+        {"position, knight", &Training::mChessGameClick, 2, 1, 0,
+         General + KingCheck + "\n" + Rule(4), 6},
+        {"moves, queen chosen", &Training::mChessPiecesClick, 0, 0, 2, Rule(2), 2},
+        {"moves, nothing chosen", &Training::mChessPiecesClick, 0, 0, 0, "", 0},
+        {"setup", &Training::mChessSetupClick, 0, 0, 0,
+         "The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. "
+         "The rooks go in the corners, then the knights next to them, followed by the bishops. "
+         "The king is placed on the \"e\" column, the queen on the \"d\" column, with the rule "
+         "saying that the queen always goes on her own matching color (white queen on white, "
+         "black queen on black).",
+         0},
+        {"castling", &Training::mChessCastlingClick, 0, 0, 0,
+         "Castling consists in moving the king two squares over to one side and then move the "
+         "rook from that side's corner to right next to the king on the opposite side. For "
+         "further details, please, see the Chess help text.",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        (training.*c.Command)();
+        state().SelCol = c.SelCol;
+        state().SelRow = c.SelRow;
+        if (c.PaletteSlot) training.imPiecesClick(c.PaletteSlot);
+        training.btHintClick();
+        EXPECT_EQ(view.HintText(), c.Expected);
+        EXPECT_EQ(state().PaletteIndex, c.PaletteIndexAfter);
+    }
+}
+
+TEST_F(Hints, EachPressFillsOrEmptiesTheBox) {
+    training.mChessSetupClick();
+    for (int press = 1; press <= 4; ++press) {
+        training.btHintClick();
+        EXPECT_EQ(view.HintText().empty(), press % 2 == 0) << "press " << press;
+        EXPECT_EQ(state().HintCleared, press % 2 == 0);
+    }
+}
+
+TEST_F(Hints, WithNothingSelectedTheLineCountDrivesTheToggle) {
+    for (auto command : {&Training::mChessBeginClick, &Training::mChessGameClick}) {
+        (training.*command)();
+        SCOPED_TRACE(state().Mode);
+        for (int press = 1; press <= 4; ++press) {
+            training.btHintClick();
+            EXPECT_EQ(view.HintText().empty(), press % 2 == 0) << "press " << press;
+            EXPECT_TRUE(state().HintCleared);
+        }
+    }
+}
+
+using Show = TrainingTest;
+
+TEST_F(Show, FinishesTheSetUp) {
+    training.mChessSetupClick();
+    state().SetupCount = 3;
+    training.imPiecesClick(2);
+    training.btShowClick();
+    EXPECT_EQ(PiecesOnBoard(), 32);
+    EXPECT_EQ(At(4, 1), "queen w");
+    EXPECT_EQ(At(5, 8), "king b");
+    EXPECT_EQ(state().PaletteIndex, 0);
+    EXPECT_FALSE(view.Frames[1].Visible);
+    for (int slot = 1; slot <= 16; ++slot) {
+        EXPECT_FALSE(view.PaletteEnabled[slot]);
+        EXPECT_EQ(view.PalettePictures[slot], "./res/empty_b.jpg");
+    }
+    EXPECT_EQ(state().SetupCount, 3);
+    EXPECT_EQ(state().ClickState, "field");
+}
+
+TEST_F(Show, ShowsBothSidesCastled) {
+    struct Case {
+        void (Training::*Colour)();
+        std::vector<std::pair<int, int>> Kings, Rooks; // white then black
+        const char* Text;
+    };
+    const Case cases[] = {
+        {&Training::mOptionsColorWhiteClick,
+         {{7, 1}, {3, 8}},
+         {{1, 1}, {6, 1}, {4, 8}, {8, 8}},
+         "Showing kingside castling with white pieces and queenside castling with black "
+         "pieces..."},
+        {&Training::mOptionsColorBlackClick,
+         {{3, 1}, {7, 8}},
+         {{4, 1}, {8, 1}, {1, 8}, {6, 8}},
+         "Showing queenside castling with white pieces and kingside castling with black "
+         "pieces..."},
+    };
+    for (const Case& c : cases) {
+        (training.*c.Colour)();
+        training.mChessCastlingClick();
+        training.btShowClick();
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(PiecesOnBoard(), 6);
+        EXPECT_EQ(At(c.Kings[0].first, c.Kings[0].second), "king w");
+        EXPECT_EQ(At(c.Kings[1].first, c.Kings[1].second), "king b");
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(At(c.Rooks[i].first, c.Rooks[i].second), i < 2 ? "rook w" : "rook b");
+        EXPECT_EQ(view.HintText(), c.Text);
+        EXPECT_FALSE(state().HintCleared);
+        EXPECT_EQ(state().ClickState, "done");
+        training.btHintClick(); // the next Hints press empties the box
+        EXPECT_EQ(view.HintText(), "");
+    }
+}
+
+TEST_F(Show, DoesNothingWithoutASelectedPiece) {
+    training.mChessBeginClick();
+    view.ClearLog();
+    training.btShowClick();
+    EXPECT_TRUE(view.Log.empty());
+}
+
+using Pawns = TrainingTest;
+
+TEST_F(Pawns, PlacesTheUsersEightPawns) {
+    for (auto colour : {&Training::mOptionsColorWhiteClick, &Training::mOptionsColorBlackClick}) {
+        (training.*colour)();
+        training.mChessSetupClick();
+        training.imPiecesClick(1);
+        training.btPawnsClick();
+        const bool white = state().UserColor == 'w';
+        SCOPED_TRACE(white ? "white" : "black");
+        const int row = white ? 2 : 7;
+        for (int c = 1; c <= 8; ++c)
+            EXPECT_EQ(At(c, row), std::string("pawn ") + (white ? 'w' : 'b'));
+        EXPECT_EQ(view.FieldPictures[FieldNumber(1, row)],
+                  white ? "./res/pawn_ww.jpg" : "./res/pawn_bb.jpg");
+        for (int slot = 9; slot <= 16; ++slot) {
+            EXPECT_FALSE(view.PaletteEnabled[slot]);
+            EXPECT_EQ(view.PalettePictures[slot],
+                      white ? "./res/empty_b.jpg" : "./res/empty_w.jpg");
+        }
+        EXPECT_TRUE(view.PaletteEnabled[1]);
+        EXPECT_EQ(state().SetupCount, 8);
+        EXPECT_EQ(state().PaletteIndex, 0);
+        EXPECT_EQ(state().ClickState, "piece");
+        EXPECT_FALSE(view.Frames[1].Visible);
+        EXPECT_TRUE(view.Messages.empty());
+    }
+}
+
+// Pawns counts only the pawns it adds, so the count never runs ahead of the board.
+TEST_F(Pawns, CountsOnlyPawnsThatWereNotThereYet) {
+    training.mChessSetupClick();
+    state().Board(3, 2).Piece = "pawn"; // as if placed by hand and counted
+    state().Board(3, 2).PieceColor = 'w';
+    state().SetupCount = 1;
+    training.btPawnsClick();
+    EXPECT_EQ(state().SetupCount, 8);
+    training.btPawnsClick();
+    EXPECT_EQ(state().SetupCount, 8);
+}
