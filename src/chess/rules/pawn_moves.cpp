@@ -1,0 +1,63 @@
+// The pawn: one or two fields straight forward onto empty fields, one field diagonally forward
+// onto an opposing piece. No en passant; a pawn on its last row has no targets.
+
+#include <array>
+
+#include "chess/rules/piece_moves.h"
+#include "chess/rules/target_test.h"
+
+namespace chess {
+
+namespace {
+
+enum class PawnStep { Forward, Double, Diagonal };
+
+struct PawnCandidate {
+    int Col;
+    int Row;
+    PawnStep Kind;
+};
+
+// The candidate fields in column-major order, rows ascending within a column, for a pawn going
+// up (White) and down (Black).
+constexpr std::array<PawnCandidate, 4> WhiteCandidates{{{-1, +1, PawnStep::Diagonal},
+                                                        {0, +1, PawnStep::Forward},
+                                                        {0, +2, PawnStep::Double},
+                                                        {+1, +1, PawnStep::Diagonal}}};
+constexpr std::array<PawnCandidate, 4> BlackCandidates{{{-1, -1, PawnStep::Diagonal},
+                                                        {0, -2, PawnStep::Double},
+                                                        {0, -1, PawnStep::Forward},
+                                                        {+1, -1, PawnStep::Diagonal}}};
+
+} // namespace
+
+void PawnMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
+               TMoves& moves) {
+    const bool white = colour == 'w';
+    const int forward = white ? +1 : -1;
+    const int startRow = white ? 2 : 7;
+    for (const PawnCandidate& candidate : white ? WhiteCandidates : BlackCandidates) {
+        const int c = col + candidate.Col;
+        const int r = row + candidate.Row;
+        if (!TBoard::OnBoard(c, r)) continue;
+        const TField& field = board(c, r);
+        switch (candidate.Kind) {
+        case PawnStep::Forward:
+            if (field.Piece.empty()) AddMove(c, r, false, false, false, moves);
+            break;
+        case PawnStep::Double:
+            if (row == startRow && field.Piece.empty() && board(c, row + forward).Piece.empty())
+                AddMove(c, r, false, false, false, moves);
+            break;
+        case PawnStep::Diagonal:
+            if (!field.Piece.empty() && !rules::SameSide(field.PieceColor, colour)) {
+                const bool king = field.Piece == "king";
+                AddMove(c, r, !king, false, king, moves);
+            }
+            break;
+        }
+    }
+    MarkPinnedMoves(col, row, check2, moves);
+}
+
+} // namespace chess

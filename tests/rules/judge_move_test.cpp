@@ -1,0 +1,299 @@
+// The verdict on one attempted move: frame 2, then at most one message, each by its switch.
+
+#include <gtest/gtest.h>
+
+#include "chess/rules/judge_move.h"
+#include "rules_fixture.h"
+#include "support/recording_view.h"
+
+using namespace rules_test;
+using testing_support::RecordingView;
+
+namespace {
+
+// Which switch of the Options menu is checked.
+enum class Silenced { Nothing, Info, Errors, Both };
+
+struct JudgeCase {
+    const char* Name;
+    TBoard Board;
+    CheckTables Tables;
+    const char* From;
+    const char* To;
+    FrameColor Frame;
+    std::vector<std::string> Messages; // as the recording view logs them
+    Silenced Switches = Silenced::Nothing;
+};
+
+std::string Error(const std::string& caption, const std::string& text) {
+    return "ShowMessage error \"" + caption + "\" \"" + text + "\"";
+}
+std::string Info(const std::string& caption, const std::string& text) {
+    return "ShowMessage information \"" + caption + "\" \"" + text + "\"";
+}
+
+const std::string KingIntoCheck =
+    Error("Invalid move", "The king may never move himself into check!");
+const std::string Castling = Info("Special move", "This move starts the castling procedure!");
+std::string Exposed(const std::string& colour) {
+    return Error("Invalid move", "This move would put the " + colour + " king into check!");
+}
+std::string Check(const std::string& colour) {
+    return Info("Check", "This move puts the " + colour + " king into check!");
+}
+std::string Checkmate(const std::string& colour) {
+    return Info("Check", "This move puts the " + colour + " king into checkmate!");
+}
+const std::string WhitePromotion =
+    Info("Promotion", "A white pawn arriving at row 8 will be promoted!");
+const std::string BlackPromotion =
+    Info("Promotion", "A black pawn arriving at row 1 will be promoted!");
+
+// Judges the case's move and checks the whole log: frames 3 to 32 hidden, frame 2 shown
+// around the target in the verdict's colour, and only then the messages. The board and the
+// tables are left as they were.
+void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
+    for (const JudgeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingView view;
+        view.Marks[OptionItem::mOptionsMess] =
+            c.Switches == Silenced::Info || c.Switches == Silenced::Both;
+        view.Marks[OptionItem::mOptionsErrors] =
+            c.Switches == Silenced::Errors || c.Switches == Silenced::Both;
+        const TBoard board = c.Board;
+        const CheckTables t = c.Tables;
+
+        JudgeMove(board, Col(c.From), Row(c.From), Col(c.To), Row(c.To), t.WhiteCheck, t.BlackCheck,
+                  t.WhiteCheck2, t.BlackCheck2, t.WhiteCheckmate, t.BlackCheckmate, view);
+
+        std::vector<std::string> expected;
+        for (int frame = 3; frame <= 32; ++frame)
+            expected.push_back("HideFrame " + std::to_string(frame));
+        expected.push_back("ShowFrame 2 field " +
+                           std::to_string(FieldNumber(Col(c.To), Row(c.To))) + " " +
+                           testing_support::Describe(c.Frame));
+        expected.insert(expected.end(), c.Messages.begin(), c.Messages.end());
+        EXPECT_EQ(view.Log, expected);
+        EXPECT_EQ(board, c.Board);
+        EXPECT_EQ(t, c.Tables);
+    }
+}
+
+} // namespace
+
+TEST(JudgeMove, FramesWithoutMessages) {
+    ExpectVerdicts({
+        {"rook moved diagonally", Board({"wra1"}), {}, "a1", "b2", Red, {}},
+        {"rook onto its own side", Board({"wra1", "wpa2"}), {}, "a1", "a2", Red, {}},
+        {"valid plain move", Board({"wpe2"}), {}, "e2", "e4", Green, {}},
+        {"capture", Board({"wng1", "bbf3"}), {}, "g1", "f3", Yellow, {}},
+        {"queenside when only kingside is listed",
+         Board({"wke1", "wra1", "wrh1"}),
+         {},
+         "e1",
+         "c1",
+         Red,
+         {}},
+        {"a king move never gives check", Board({"wkd4", "bkd6"}), {}, "d4", "d5", Green, {}},
+        {"onto the opposing king's field", Board({"wre1", "bke5"}), {}, "e1", "e5", Green, {}},
+        {"a check uncovered by another piece is not seen",
+         Board({"wre1", "wne3", "bke8"}),
+         {},
+         "e3",
+         "c4",
+         Green,
+         {}},
+    });
+}
+
+TEST(JudgeMove, ForbiddenMovesOfKingAndPinnedPieces) {
+    const TBoard king = Board({"wke1", "wra1", "wrh1"});
+    ExpectVerdicts({
+        {"king onto a forbidden field", king, Tables("wf1rf8"), "e1", "f1", Red, {KingIntoCheck}},
+        {"king error silenced", king, Tables("wf1rf8"), "e1", "f1", Red, {}, Silenced::Errors},
+        {"king error not silenced by the info switch",
+         king,
+         Tables("wf1rf8"),
+         "e1",
+         "f1",
+         Red,
+         {KingIntoCheck},
+         Silenced::Info},
+        {"castling into a forbidden field",
+         king,
+         Tables("wg1rg8"),
+         "e1",
+         "g1",
+         Red,
+         {KingIntoCheck}},
+        {"white pinned piece",
+         Board({"wpe2"}),
+         Tables("", "wpe2e4"),
+         "e2",
+         "e4",
+         Red,
+         {Exposed("white")}},
+        {"pinned piece, error silenced",
+         Board({"wpe2"}),
+         Tables("", "wpe2e4"),
+         "e2",
+         "e4",
+         Red,
+         {},
+         Silenced::Errors},
+    });
+}
+
+TEST(JudgeMove, SamplePositions) {
+    const SamplePosition opening2(2), endgame2(4), middle1(5), middle2(6);
+    ExpectVerdicts({
+        {"opening II: white king to f2",
+         opening2.Board,
+         opening2.Tables,
+         "e1",
+         "f2",
+         Red,
+         {KingIntoCheck}},
+        {"endgame II: white king to a2",
+         endgame2.Board,
+         endgame2.Tables,
+         "a1",
+         "a2",
+         Red,
+         {KingIntoCheck}},
+        {"endgame II: black king to d6",
+         endgame2.Board,
+         endgame2.Tables,
+         "c5",
+         "d6",
+         Red,
+         {KingIntoCheck}},
+        {"endgame II: black king to c4", endgame2.Board, endgame2.Tables, "c5", "c4", Green, {}},
+        {"endgame II: rook c2-a2 is the listed mate",
+         endgame2.Board,
+         endgame2.Tables,
+         "c2",
+         "a2",
+         Green,
+         {Checkmate("white")}},
+        {"endgame II: mate unannounced with info silenced",
+         endgame2.Board,
+         endgame2.Tables,
+         "c2",
+         "a2",
+         Green,
+         {},
+         Silenced::Info},
+        {"middle game I: black king to e8",
+         middle1.Board,
+         middle1.Tables,
+         "f8",
+         "e8",
+         Red,
+         {KingIntoCheck}},
+        {"middle game II: white king to d2",
+         middle2.Board,
+         middle2.Tables,
+         "e1",
+         "d2",
+         Red,
+         {KingIntoCheck}},
+        {"middle game II: pinned knight f6-d5",
+         middle2.Board,
+         middle2.Tables,
+         "f6",
+         "d5",
+         Red,
+         {Exposed("black")}},
+        {"middle game II: black king to e6",
+         middle2.Board,
+         middle2.Tables,
+         "f7",
+         "e6",
+         Red,
+         {KingIntoCheck}},
+    });
+}
+
+TEST(JudgeMove, CastlingNotice) {
+    const TBoard king = Board({"wke1", "wra1", "wrh1"});
+    ExpectVerdicts({
+        {"kingside", king, {}, "e1", "g1", Green, {Castling}},
+        {"black queenside", Board({"bke8", "bra8"}), {}, "e8", "c8", Green, {Castling}},
+        {"info silenced", king, {}, "e1", "g1", Green, {}, Silenced::Info},
+        {"errors silenced only", king, {}, "e1", "g1", Green, {Castling}, Silenced::Errors},
+    });
+}
+
+TEST(JudgeMove, PromotionNoticeTakesThePlaceOfTheCheckTest) {
+    ExpectVerdicts({
+        {"white pawn to row 8", Board({"wpe7", "bkd7"}), {}, "e7", "e8", Green, {WhitePromotion}},
+        {"white pawn capturing onto row 8",
+         Board({"wpe7", "brf8", "bkg7"}),
+         {},
+         "e7",
+         "f8",
+         Yellow,
+         {WhitePromotion}},
+        {"black pawn to row 1", Board({"bpe2", "wkf2"}), {}, "e2", "e1", Green, {BlackPromotion}},
+        {"info silenced", Board({"wpe7"}), {}, "e7", "e8", Green, {}, Silenced::Info},
+        {"a rook reaching row 8 is no promotion", Board({"wra7"}), {}, "a7", "a8", Green, {}},
+    });
+}
+
+TEST(JudgeMove, CheckTestOnTheMovedPiece) {
+    ExpectVerdicts({
+        {"knight captures and gives check",
+         Board({"wng1", "bbf3", "bke5"}),
+         {},
+         "g1",
+         "f3",
+         Yellow,
+         {Check("black")}},
+        {"black rook checks the white king",
+         Board({"brc2", "wka1"}),
+         {},
+         "c2",
+         "c1",
+         Green,
+         {Check("white")}},
+        {"listed mate needs all four coordinates",
+         Board({"brc2", "wka1"}),
+         Tables("", "", "brc2a2"),
+         "c2",
+         "c1",
+         Green,
+         {Check("white")}},
+        {"listed mate of the other side does not count",
+         Board({"brc2", "wka1"}),
+         Tables("", "", "wrc2a2"),
+         "c2",
+         "a2",
+         Green,
+         {Check("white")}},
+        {"listed mate",
+         Board({"brc2", "wka1"}),
+         Tables("", "", "brc2a2"),
+         "c2",
+         "a2",
+         Green,
+         {Checkmate("white")}},
+        {"pawn check", Board({"wpd4", "bke6"}), {}, "d4", "d5", Green, {Check("black")}},
+        {"check silenced", Board({"wng1", "bke5"}), {}, "g1", "f3", Green, {}, Silenced::Info},
+        {"check shown with errors silenced",
+         Board({"wng1", "bke5"}),
+         {},
+         "g1",
+         "f3",
+         Green,
+         {Check("black")},
+         Silenced::Errors},
+        {"a forbidden check entry still announces check",
+         Board({"wng1", "bke5"}),
+         Tables("", "wnf3e5"),
+         "g1",
+         "f3",
+         Green,
+         {Check("black")}},
+    });
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Small boards and tables for the move-rule tests, and a readable form of a move list.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "chess/model/board.h"
+#include "chess/model/check_tables.h"
+#include "chess/model/load_position.h"
+#include "chess/model/notation.h"
+#include "chess/model/picture.h"
+#include "position/sample_positions.h"
+
+namespace rules_test {
+
+using namespace chess;
+
+// An empty board with its square colours and field pictures bound, as the window has it.
+inline TBoard EmptyBoard() {
+    TBoard board;
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r) {
+            board(c, r).Color = FieldColor(c, r);
+            board(c, r).Image = FieldPicture(c, r);
+        }
+    return board;
+}
+
+// Column and row of a field written "e4".
+inline int Col(std::string_view field) {
+    return ColumnNumber(field[0]);
+}
+inline int Row(std::string_view field) {
+    return RowNumber(field[1]);
+}
+
+// Puts pieces written colour, piece letter, field ("wqd4", "bke8") onto the board.
+inline void Put(TBoard& board, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view code : pieces) {
+        TField& field = board(Col(code.substr(2)), Row(code.substr(2)));
+        field.Piece = PieceName(code[1]);
+        field.PieceColor = code[0];
+    }
+}
+
+inline TBoard Board(std::initializer_list<std::string_view> pieces) {
+    TBoard board = EmptyBoard();
+    Put(board, pieces);
+    return board;
+}
+
+// The six tables decoded from entry texts in the sample positions' format: king fields
+// ("wf1rh1"), pinned moves ("bnf6d5") and checkmates ("brc2a2"), entries back to back.
+inline CheckTables Tables(std::string_view check = "", std::string_view check2 = "",
+                          std::string_view checkmate = "") {
+    const position::PositionFields f = position::CutPositionTexts("", check, check2, checkmate);
+    TPieces white, black;
+    CheckTables t;
+    LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, white, black, t.WhiteCheck,
+                 t.BlackCheck, t.WhiteCheck2, t.BlackCheck2, t.WhiteCheckmate, t.BlackCheckmate);
+    return t;
+}
+
+// A side's 16 pieces, named in the fixed order, all off the board.
+inline TPieces NamedPieces() {
+    TPieces pieces;
+    for (int k = 1; k <= 16; ++k)
+        pieces[k].Name = PaletteNames[k];
+    return pieces;
+}
+
+// Puts every piece of a list that stands on the board onto it in the given colour.
+inline void PutSide(TBoard& board, const TPieces& pieces, char colour) {
+    for (const TPiece& piece : pieces)
+        if (TBoard::OnBoard(piece.Col, piece.Row)) {
+            board(piece.Col, piece.Row).Piece = piece.Name;
+            board(piece.Col, piece.Row).PieceColor = colour;
+        }
+}
+
+// The start position of both sides.
+inline TBoard StartBoard() {
+    TPieces white = NamedPieces(), black = NamedPieces();
+    SetStartSquares(white, black);
+    TBoard board = EmptyBoard();
+    PutSide(board, white, 'w');
+    PutSide(board, black, 'b');
+    return board;
+}
+
+// A sample position as the game-position mode shows it: its pieces on the board (White's,
+// then Black's) and its tables loaded.
+struct SamplePosition {
+    TBoard Board = EmptyBoard();
+    CheckTables Tables;
+
+    explicit SamplePosition(int number) {
+        const position::PositionFields f = position::SelectPosition(number);
+        TPieces white = NamedPieces(), black = NamedPieces();
+        LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, white, black,
+                     Tables.WhiteCheck, Tables.BlackCheck, Tables.WhiteCheck2, Tables.BlackCheck2,
+                     Tables.WhiteCheckmate, Tables.BlackCheckmate);
+        PutSide(Board, white, 'w');
+        PutSide(Board, black, 'b');
+    }
+};
+
+// One entry as text: the field, "-" before it when forbidden (both coordinates negated),
+// then "x" for a capture, "+" for the opposing king's field and "c" for castling.
+inline std::string Describe(const TMove& move) {
+    const bool forbidden = move.Col < 0 && move.Row < 0;
+    const int col = forbidden ? -move.Col : move.Col;
+    const int row = forbidden ? -move.Row : move.Row;
+    if (!TBoard::OnBoard(col, row))
+        return "?(" + std::to_string(move.Col) + "," + std::to_string(move.Row) + ")";
+    std::string text = forbidden ? "-" : "";
+    text += static_cast<char>('a' + col - 1);
+    text += static_cast<char>('0' + row);
+    if (move.Capture) text += "x";
+    if (move.AttacksKing) text += "+";
+    if (move.Castling) text += "c";
+    return text;
+}
+
+// A whole list, entries in order, separated by spaces.
+inline std::string Describe(const TMoves& moves) {
+    std::string text;
+    for (const TMove& move : moves)
+        text += (text.empty() ? "" : " ") + Describe(move);
+    return text;
+}
+
+} // namespace rules_test
