@@ -2,6 +2,8 @@
 
 #include "training_fixture.h"
 
+#include <tuple>
+
 #include "chess/model/notation.h"
 #include "chess/window/hint_texts.h"
 
@@ -200,4 +202,77 @@ TEST_F(Pawns, CountsOnlyPawnsThatWereNotThereYet) {
     EXPECT_EQ(state().SetupCount, 8);
     training.btPawnsClick();
     EXPECT_EQ(state().SetupCount, 8);
+}
+
+namespace {
+
+// The frames Show drew, from frame 3 on, as "field colour" lines.
+std::vector<std::string> TargetFrames(const RecordingView& view) {
+    std::vector<std::string> frames;
+    for (int f = 3; f <= 32 && view.Frames[f].Visible; ++f)
+        frames.push_back(Describe(view.Frames[f].Where) + " " + Describe(view.Frames[f].Colour));
+    return frames;
+}
+
+std::string F(int col, int row) {
+    return "field " + std::to_string(FieldNumber(col, row));
+}
+
+} // namespace
+
+TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
+    training.mChessBeginClick();
+    state().SelCol = 7;
+    state().SelRow = 1;
+    view.ShowFrame(1, FieldPicture(7, 1), Blue);
+    view.ShowFrame(2, FieldPicture(7, 3), Red);
+    training.btShowClick();
+    EXPECT_EQ(TargetFrames(view),
+              (std::vector<std::string>{F(6, 3) + " #00FF00", F(8, 3) + " #00FF00"}));
+    EXPECT_TRUE(view.Frames[1].Visible);
+    EXPECT_FALSE(view.Frames[2].Visible);
+}
+
+TEST_F(Show, ColoursTheQueensTargetsByKind) {
+    training.mChessPiecesClick();
+    TBoard& board = state().Board;
+    board(4, 4).Piece = "queen";
+    board(4, 4).PieceColor = 'w';
+    for (auto [col, row, piece] : {std::tuple{4, 6, "pawn"}, {6, 6, "pawn"}, {4, 2, "rook"}}) {
+        board(col, row).Piece = piece;
+        board(col, row).PieceColor = 'b';
+    }
+    state().WhiteCheck2[1] = {"queen", 4, 4, 5, 4}; // d4 to e4 exposes the king
+    state().SelCol = state().SelRow = 4;
+    training.btShowClick();
+    const std::vector<std::string> frames = TargetFrames(view);
+    auto colourOf = [&](int col, int row) {
+        for (const auto& f : frames)
+            if (f.rfind(F(col, row) + " ", 0) == 0) return f.substr(f.size() - 7);
+        return std::string("none");
+    };
+    EXPECT_EQ(colourOf(5, 4), "#FF0000"); // forbidden, on its real field
+    EXPECT_EQ(colourOf(6, 4), "#00FF00"); // straight
+    EXPECT_EQ(colourOf(4, 6), "#FFFF00"); // capture straight ahead
+    EXPECT_EQ(colourOf(4, 7), "none");    // behind the captured pawn
+    EXPECT_EQ(colourOf(4, 2), "#FFFF00");
+    EXPECT_EQ(colourOf(5, 5), "#00FA9A"); // diagonal
+    EXPECT_EQ(colourOf(6, 6), "#FFFF00"); // capture on a diagonal
+    EXPECT_EQ(colourOf(1, 1), "#00FA9A");
+    EXPECT_EQ(frames.size(), 22u);
+}
+
+TEST_F(Show, FramesTheCastlingTargetAndATableForbiddenKingField) {
+    training.mChessBeginClick();
+    TBoard& board = state().Board;
+    for (int col : {6, 7})
+        board(col, 1).Piece.clear();               // f1, g1 free
+    board(6, 2).Piece.clear();                     // f2 free
+    state().WhiteCheck[1] = {6, 2, "queen", 8, 4}; // the king must not enter f2
+    state().SelCol = 5;
+    state().SelRow = 1;
+    training.btShowClick();
+    EXPECT_EQ(TargetFrames(view),
+              (std::vector<std::string>{F(6, 1) + " #00FF00", F(6, 2) + " #FF0000",
+                                        F(7, 1) + " #00FA9A"}));
 }
