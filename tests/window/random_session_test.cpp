@@ -1,0 +1,177 @@
+// A long random session of user actions against the training logic, checking after every
+// action the invariants of the board, its pictures, the mode, the click state and the frames.
+// Reproducible: the seed is printed with every failure; QUORVANE_SEED runs one chosen seed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "chess/window/display.h"
+#include "chess/window/training.h"
+#include "support/recording_view.h"
+
+using namespace chess;
+using namespace testing_support;
+
+namespace {
+
+constexpr int ActionsPerSession = 20000;
+
+const std::set<std::string> PieceNames = {"king", "queen", "rook", "knight", "bishop", "pawn"};
+
+// The click states each mode allows.
+const std::map<std::string, std::set<std::string>> AllowedClickStates = {
+    {"setup", {"piece", "field"}},
+    {"moves", {"piece", "field"}},
+    {"begin", {"piece", "field"}},
+    {"position", {"piece", "field"}},
+    {"castling", {"king", "field", "rook", "done"}},
+};
+
+class Session {
+  public:
+    explicit Session(unsigned seed) : random_(seed) { training_.FormCreate(); }
+
+    // One random user action; returns its description.
+    std::string Act() {
+        view_.ClearLog();
+        const int kind = Pick(0, 9);
+        if (kind <= 4) { // most actions are clicks on the board
+            const int field = Pick(1, 64);
+            training_.imFieldClick(field);
+            return "field " + std::to_string(field);
+        }
+        if (kind <= 6) {
+            const int slot = Pick(1, 16);
+            if (!view_.PaletteEnabled[slot]) return "disabled palette " + std::to_string(slot);
+            training_.imPiecesClick(slot);
+            return "palette " + std::to_string(slot);
+        }
+        if (kind == 7) return Button();
+        return MenuCommand();
+    }
+
+    // Checks every invariant; returns a description of the first one broken, or "".
+    std::string Broken() {
+        const TrainingState& s = training_.State();
+        auto modes = AllowedClickStates.find(s.Mode);
+        if (modes == AllowedClickStates.end()) return "unknown mode " + s.Mode;
+        if (!modes->second.count(s.ClickState)) return "click state " + s.ClickState;
+        int pieces = 0;
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r) {
+                const TField& f = s.Board(c, r);
+                const std::string where = " at " + std::to_string(c) + "," + std::to_string(r);
+                if (!f.Piece.empty()) {
+                    ++pieces;
+                    if (!PieceNames.count(f.Piece)) return "piece name " + f.Piece + where;
+                    if (f.PieceColor != 'w' && f.PieceColor != 'b') return "piece colour" + where;
+                }
+                if (view_.FieldPictures[f.Image.Number] != FieldPath(f))
+                    return "picture " + view_.FieldPictures[f.Image.Number] + where;
+            }
+        for (int frame = 1; frame <= 32; ++frame) {
+            const ShownFrame& shown = view_.Frames[frame];
+            if (!shown.Visible) continue;
+            const int n = shown.Where.Number;
+            const bool field = shown.Where.Kind == PictureKind::Field && n >= 1 && n <= 64;
+            const bool palette = shown.Where.Kind == PictureKind::Palette && n >= 1 && n <= 16;
+            if (!field && !palette) return "frame " + std::to_string(frame) + " on nothing";
+        }
+        if ((s.Mode == "begin" || s.Mode == "position") && !SameContent(s.Board, drawn_))
+            return "the board changed in mode " + s.Mode;
+        if (s.Mode == "moves" && pieces > 1) return "more than one piece in the movement mode";
+        return {};
+    }
+
+  private:
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    std::string Button() {
+        switch (Pick(0, 2)) {
+        case 0:
+            training_.btHintClick();
+            return "Hints";
+        case 1:
+            training_.btShowClick();
+            return "Show";
+        default:
+            // The Pawns button is shown only in the set-up mode.
+            if (training_.State().Mode != "setup") return "Pawns (hidden)";
+            training_.btPawnsClick();
+            return "Pawns";
+        }
+    }
+
+    std::string MenuCommand() {
+        struct Command {
+            const char* Name;
+            std::function<void()> Run;
+        };
+        const Command commands[] = {
+            {"Chessboard setup", [&] { training_.mChessSetupClick(); }},
+            {"Piece movements", [&] { training_.mChessPiecesClick(); }},
+            {"Castling", [&] { training_.mChessCastlingClick(); }},
+            {"Game opening", [&] { training_.mChessBeginClick(); }},
+            {"Game position",
+             [&] {
+                 view_.ChoosePosition(Pick(1, 6));
+                 training_.mChessGameClick();
+             }},
+            {"White", [&] { training_.mOptionsColorWhiteClick(); }},
+            {"Black", [&] { training_.mOptionsColorBlackClick(); }},
+            {"Disable info messages", [&] { training_.mOptionsMessClick(); }},
+            {"Disable error messages", [&] { training_.mOptionsErrorsClick(); }},
+            {"Quick start", [&] { training_.mHelpQuickClick(); }},
+            {"About", [&] { training_.mHelpAboutClick(); }},
+        };
+        const Command& command = commands[Pick(0, std::size(commands) - 1)];
+        command.Run();
+        const std::string& mode = training_.State().Mode;
+        if (mode == "begin" || mode == "position") drawn_ = training_.State().Board;
+        return command.Name;
+    }
+
+    static bool SameContent(const TBoard& a, const TBoard& b) {
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r)
+                if (a(c, r).Piece != b(c, r).Piece ||
+                    (!a(c, r).Piece.empty() && a(c, r).PieceColor != b(c, r).PieceColor))
+                    return false;
+        return true;
+    }
+
+    std::mt19937 random_;
+    RecordingView view_;
+    Training training_{view_};
+    TBoard drawn_; // the board the opening or game-position command drew
+};
+
+std::vector<unsigned> Seeds() {
+    if (const char* chosen = std::getenv("QUORVANE_SEED"))
+        return {static_cast<unsigned>(std::strtoul(chosen, nullptr, 10))};
+    return {1, 2, 3, 4, 5, 20261215};
+}
+
+} // namespace
+
+TEST(RandomSession, InvariantsHoldAfterEveryAction) {
+    for (unsigned seed : Seeds()) {
+        Session session(seed);
+        std::vector<std::string> recent;
+        for (int action = 1; action <= ActionsPerSession; ++action) {
+            recent.push_back(session.Act());
+            if (recent.size() > 8) recent.erase(recent.begin());
+            const std::string broken = session.Broken();
+            if (broken.empty()) continue;
+            std::string trail;
+            for (const auto& a : recent)
+                trail += "\n  " + a;
+            FAIL() << "seed " << seed << ", action " << action << ": " << broken
+                   << "\nlast actions:" << trail;
+        }
+    }
+}
