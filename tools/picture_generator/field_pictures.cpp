@@ -1,0 +1,20 @@
+#include "field_pictures.h"
+
+#include "geometry.h"
+#include "wood.h"
+
+namespace pictures {
+
+QImage EmptyField(bool dark) {
+    return WoodTexture(QSize(FieldSize, FieldSize), dark ? DarkSquareWood() : LightSquareWood());
+}
+
+QImage PieceField(const PieceArtist& artist, std::string_view piece, bool whitePiece,
+                  bool darkSquare) {
+    QImage image = EmptyField(darkSquare);
+    QPainter painter(&image);
+    artist.Draw(painter, QRectF(0, 0, FieldSize, FieldSize), piece, whitePiece);
+    return image;
+}
+
+} // namespace pictures

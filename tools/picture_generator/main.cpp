@@ -1,0 +1,128 @@
+// Draws every picture of the program and writes them into the source tree:
+//   run/res/*.jpg                                   the 26 field pictures, read at run time
+//   src/chess/window/qt/pictures/board.png          the board, compiled into the program
+//   src/chess/window/qt/pictures/quorvane.png       the program icon
+// Usage: picture_generator SOURCE_DIR [PREVIEW_DIR]
+// With PREVIEW_DIR it also writes preview pictures there: every field picture enlarged, and
+// the board with the start position laid over it as the main window shows it.
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "board.h"
+#include "field_pictures.h"
+#include "geometry.h"
+#include "icon.h"
+#include "pieces.h"
+
+namespace {
+
+using namespace pictures;
+
+const QString PieceFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const QString LabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+constexpr int JpegQuality = 92;
+constexpr int IconSize = 256;
+
+void Save(const QImage& image, const QString& path, int quality = -1) {
+    if (!image.save(path, nullptr, quality))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare) {
+    return QString::fromLatin1(piece.data(), qsizetype(piece.size())) + "_" +
+           (whitePiece ? "w" : "b") + (darkSquare ? "b" : "w") + ".jpg";
+}
+
+void WriteFieldPictures(const PieceArtist& artist, const QDir& res) {
+    Save(EmptyField(false), res.filePath("empty_w.jpg"), JpegQuality);
+    Save(EmptyField(true), res.filePath("empty_b.jpg"), JpegQuality);
+    for (std::string_view piece : PieceNames)
+        for (bool whitePiece : {true, false})
+            for (bool darkSquare : {false, true})
+                Save(PieceField(artist, piece, whitePiece, darkSquare),
+                     res.filePath(FieldFileName(piece, whitePiece, darkSquare)), JpegQuality);
+}
+
+QString LoadFamily(const QString& file) {
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id < 0) throw std::runtime_error("cannot load the font " + file.toStdString());
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+// The board as the main window shows it, with the start position read back from the written
+// field pictures, its bottom-left corner enlarged, and every field picture three times enlarged.
+void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
+    QImage window(BoardSize + 2 * BoardLeft, BoardSize + 2 * BoardTop, QImage::Format_RGB32);
+    window.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter painter(&window);
+    painter.drawImage(BoardLeft, BoardTop, board);
+    constexpr std::string_view backRow[8] = {"rook", "knight", "bishop", "queen",
+                                             "king", "bishop", "knight", "rook"};
+    for (int column = 1; column <= 8; ++column)
+        for (int row = 1; row <= 8; ++row) {
+            const bool dark = IsDarkSquare(column, row);
+            QString name = dark ? "empty_b.jpg" : "empty_w.jpg";
+            if (row <= 2 || row >= 7)
+                name = FieldFileName(row == 1 || row == 8 ? backRow[column - 1] : "pawn", row <= 2,
+                                     dark);
+            painter.drawImage(FieldLeft[column - 1], FieldTop[row - 1], QImage(res.filePath(name)));
+        }
+    painter.end();
+    Save(window, preview.filePath("window.png"));
+    Save(window.copy(0, BoardSize / 2, BoardSize / 2, BoardSize / 2 + 2 * BoardTop)
+             .scaled(BoardSize, BoardSize + 4 * BoardTop),
+         preview.filePath("corner.png"));
+
+    QImage sheet(8 * 3 * FieldSize, 4 * 3 * FieldSize, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter sheetPainter(&sheet);
+    sheetPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QStringList files = res.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    for (int i = 0; i < files.size(); ++i)
+        sheetPainter.drawImage(
+            QRect((i % 8) * 3 * FieldSize, (i / 8) * 3 * FieldSize, 3 * FieldSize, 3 * FieldSize),
+            QImage(res.filePath(files[i])));
+    sheetPainter.end();
+    Save(sheet, preview.filePath("fields.png"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: picture_generator SOURCE_DIR [PREVIEW_DIR]\n");
+        return 2;
+    }
+    try {
+        const QDir source(QString::fromLocal8Bit(argv[1]));
+        const QDir res(source.filePath("run/res"));
+        const QDir compiled(source.filePath("src/chess/window/qt/pictures"));
+        if (!source.mkpath("run/res") || !source.mkpath("src/chess/window/qt/pictures"))
+            throw std::runtime_error("cannot create the output folders");
+
+        const PieceArtist artist(PieceFont);
+        WriteFieldPictures(artist, res);
+        const QImage board = BoardPicture(LoadFamily(LabelFont));
+        Save(board, compiled.filePath("board.png"));
+        Save(ProgramIcon(artist, IconSize), compiled.filePath("quorvane.png"));
+
+        if (argc == 3) {
+            const QDir preview(QString::fromLocal8Bit(argv[2]));
+            if (!preview.mkpath(".")) throw std::runtime_error("cannot create the preview folder");
+            WritePreviews(res, board, preview);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "picture_generator: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
