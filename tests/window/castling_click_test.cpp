@@ -1,0 +1,251 @@
+// Field clicks of the castling exercise.
+
+#include <vector>
+
+#include "click_fixture.h"
+
+namespace testing_support {
+namespace {
+
+class CastlingClick : public ClickTest {
+  protected:
+    void StartCastling(char colour) {
+        PlayAs(colour);
+        Start(&Training::mChessCastlingClick);
+    }
+};
+
+struct CastlingCase {
+    const char* Title;
+    char User;
+    bool ErrorsOff;
+    bool InfoOff;
+    std::vector<std::string_view> Before; // clicks that lead to the state under test
+    const char* Target;
+    std::vector<std::string> Shown; // what the click shows, in order
+    const char* Next;               // ClickState afterwards
+};
+
+const char* const KingFirst = "Castling starts with moving the king!";
+const char* const KingMoved = "The king has already been moved!";
+
+// One or more rows per line of the castling state table, with the switches on and off.
+const CastlingCase CastlingCases[] = {
+    // "king"
+    {"king awaited, king", 'w', false, false, {}, "e1", {FrameLine(1, "e1", Blue)}, "field"},
+    {"king awaited, rook",
+     'w',
+     false,
+     false,
+     {},
+     "a1",
+     {FrameLine(1, "a1", Red), ErrorLine("Invalid move", KingFirst)},
+     "king"},
+    {"king awaited, rook, errors off",
+     'w',
+     true,
+     false,
+     {},
+     "h1",
+     {FrameLine(1, "h1", Red)},
+     "king"},
+    {"king awaited, empty", 'w', false, false, {}, "e4", {}, "king"},
+    {"king awaited, black king", 'b', false, false, {}, "e8", {FrameLine(1, "e8", Blue)}, "field"},
+    // "field" with the king selected
+    {"king to g1",
+     'w',
+     false,
+     false,
+     {"e1"},
+     "g1",
+     {PictureLine("e1", "./res/empty_b.jpg"), PictureLine("g1", "./res/king_wb.jpg"), "HideFrame 1",
+      "HideFrame 2", InfoLine("Castling", "This move starts kingside castling")},
+     "rook"},
+    {"king to c1, info off",
+     'w',
+     false,
+     true,
+     {"e1"},
+     "c1",
+     {PictureLine("e1", "./res/empty_b.jpg"), PictureLine("c1", "./res/king_wb.jpg"), "HideFrame 1",
+      "HideFrame 2"},
+     "rook"},
+    {"king to d1", 'w', false, false, {"e1"}, "d1", {FrameLine(2, "d1", Red)}, "field"},
+    {"king to b1", 'w', false, false, {"e1"}, "b1", {FrameLine(2, "b1", Red)}, "field"},
+    {"king to g2", 'w', false, false, {"e1"}, "g2", {FrameLine(2, "g2", Red)}, "field"},
+    {"black king to c1", 'b', false, false, {"e8"}, "c1", {FrameLine(2, "c1", Red)}, "field"},
+    {"king onto a rook", 'w', false, false, {"e1"}, "a1", {}, "field"},
+    {"king onto itself", 'w', false, false, {"e1"}, "e1", {}, "field"},
+    {"g1 after a wrong target",
+     'w',
+     false,
+     true,
+     {"e1", "f1"},
+     "g1",
+     std::vector<std::string>{PictureLine("e1", "./res/empty_b.jpg"),
+                              PictureLine("g1", "./res/king_wb.jpg"), "HideFrame 1", "HideFrame 2"},
+     "rook"},
+    // "rook"
+    {"rook of the castling side",
+     'w',
+     false,
+     false,
+     {"e1", "g1"},
+     "h1",
+     {FrameLine(1, "h1", Blue)},
+     "field"},
+    {"other rook after kingside",
+     'w',
+     false,
+     false,
+     {"e1", "g1"},
+     "a1",
+     {ErrorLine("Invalid move", "You must move the other rook for kingside castling"),
+      FrameLine(1, "a1", Red)},
+     "rook"},
+    {"other rook after queenside, black",
+     'b',
+     false,
+     false,
+     {"e8", "c8"},
+     "h8",
+     {ErrorLine("Invalid move", "You must move the other rook for queenside castling"),
+      FrameLine(1, "h8", Red)},
+     "rook"},
+    {"other rook, errors off",
+     'w',
+     true,
+     false,
+     {"e1", "g1"},
+     "a1",
+     {FrameLine(1, "a1", Red)},
+     "rook"},
+    {"king again",
+     'w',
+     false,
+     false,
+     {"e1", "g1"},
+     "g1",
+     {FrameLine(1, "g1", Red), ErrorLine("Invalid move", KingMoved)},
+     "rook"},
+    {"king again, errors off",
+     'w',
+     true,
+     false,
+     {"e1", "g1"},
+     "g1",
+     {FrameLine(1, "g1", Red)},
+     "rook"},
+    {"rook awaited, empty", 'w', false, false, {"e1", "g1"}, "e1", {}, "rook"},
+    // "field" with a rook selected
+    {"h-rook to f1",
+     'w',
+     false,
+     false,
+     {"e1", "g1", "h1"},
+     "f1",
+     {PictureLine("h1", "./res/empty_w.jpg"), PictureLine("f1", "./res/rook_ww.jpg"), "HideFrame 1",
+      "HideFrame 2", InfoLine("Castling", "This move ends kingside castling")},
+     "done"},
+    {"a-rook to d1, info off",
+     'w',
+     false,
+     true,
+     {"e1", "c1", "a1"},
+     "d1",
+     {PictureLine("a1", "./res/empty_b.jpg"), PictureLine("d1", "./res/rook_ww.jpg"), "HideFrame 1",
+      "HideFrame 2"},
+     "done"},
+    {"h-rook to e1",
+     'w',
+     false,
+     false,
+     {"e1", "g1", "h1"},
+     "e1",
+     {FrameLine(2, "e1", Red)},
+     "field"},
+    {"h-rook to d1",
+     'w',
+     false,
+     false,
+     {"e1", "g1", "h1"},
+     "d1",
+     {FrameLine(2, "d1", Red)},
+     "field"},
+    {"a-rook to b1",
+     'w',
+     false,
+     false,
+     {"e1", "c1", "a1"},
+     "b1",
+     {FrameLine(2, "b1", Red)},
+     "field"},
+    {"h-rook onto the king", 'w', false, false, {"e1", "g1", "h1"}, "g1", {}, "field"},
+    // "done"
+    {"done, a rook", 'w', false, false, {"e1", "g1", "h1", "f1"}, "a1", {}, "done"},
+    {"done, an empty field", 'w', false, false, {"e1", "g1", "h1", "f1"}, "h1", {}, "done"},
+};
+
+TEST_F(CastlingClick, FollowsTheStateTable) {
+    for (const CastlingCase& c : CastlingCases) {
+        SCOPED_TRACE(c.Title);
+        StartCastling(c.User);
+        Switches(c.ErrorsOff, c.InfoOff);
+        for (std::string_view field : c.Before)
+            Click(field);
+        view.ClearLog();
+        Click(c.Target);
+        EXPECT_EQ(view.Log, c.Shown);
+        EXPECT_EQ(state.ClickState, c.Next);
+    }
+}
+
+TEST_F(CastlingClick, WhiteCastlesKingsideInFourClicks) {
+    StartCastling('w');
+    Clicks({"e1", "g1"});
+    EXPECT_EQ(PieceOn("e1"), "");
+    EXPECT_EQ(PieceOn("g1"), "king w");
+    ExpectSelected("e1"); // the field the king left
+    Clicks({"h1", "f1"});
+    EXPECT_EQ(PieceOn("h1"), "");
+    EXPECT_EQ(PieceOn("f1"), "rook w");
+    EXPECT_EQ(PieceOn("a1"), "rook w");
+    EXPECT_EQ(view.Messages,
+              (std::vector<Message>{
+                  {"Castling", "This move starts kingside castling", MessageKind::Information},
+                  {"Castling", "This move ends kingside castling", MessageKind::Information}}));
+    EXPECT_FALSE(view.Frames[1].Visible);
+    EXPECT_FALSE(view.Frames[2].Visible);
+}
+
+TEST_F(CastlingClick, BlackCastlesQueensideInFourClicks) {
+    StartCastling('b');
+    Clicks({"e8", "c8", "a8", "d8"});
+    EXPECT_EQ(PieceOn("c8"), "king b");
+    EXPECT_EQ(PieceOn("d8"), "rook b");
+    EXPECT_EQ(PieceOn("h8"), "rook b");
+    EXPECT_EQ(PieceOn("e8"), "");
+    EXPECT_EQ(PieceOn("a8"), "");
+    EXPECT_EQ(view.FieldPictures[Number("c8")], "./res/king_bw.jpg");
+    EXPECT_EQ(view.FieldPictures[Number("d8")], "./res/rook_bb.jpg");
+    EXPECT_EQ(view.Messages,
+              (std::vector<Message>{
+                  {"Castling", "This move starts queenside castling", MessageKind::Information},
+                  {"Castling", "This move ends queenside castling", MessageKind::Information}}));
+    EXPECT_EQ(state.ClickState, "done");
+}
+
+TEST_F(CastlingClick, AFailingPictureLeavesTheMoveInTheModelAndEndsTheClick) {
+    StartCastling('w');
+    view.FailingPaths.insert("./res/king_wb.jpg");
+    Click("e1");
+    EXPECT_THROW(Click("g1"), FileLoadError);
+    EXPECT_EQ(PieceOn("e1"), "");
+    EXPECT_EQ(PieceOn("g1"), "king w");
+    EXPECT_TRUE(view.Frames[1].Visible);
+    EXPECT_TRUE(view.Messages.empty());
+    EXPECT_EQ(state.ClickState, "field");
+}
+
+} // namespace
+} // namespace testing_support

@@ -1,0 +1,206 @@
+// Field clicks of the chessboard set-up.
+
+#include <vector>
+
+#include "click_fixture.h"
+
+namespace testing_support {
+namespace {
+
+class SetupClick : public ClickTest {
+  protected:
+    // Starts the set-up from the piece movements, so that no field is remembered yet.
+    void StartSetup(char colour) {
+        PlayAs(colour);
+        Start(&Training::mChessPiecesClick);
+        Start(&Training::mChessSetupClick);
+    }
+    void Place(int slot, std::string_view field) {
+        training.imPiecesClick(slot);
+        Click(field);
+    }
+};
+
+struct SetupCase {
+    const char* Title;
+    char User;
+    bool ErrorsOff;
+    int Slot; // palette piece chosen before the click; 0 = none
+    const char* Target;
+    std::vector<std::string> Shown; // what the click shows, in order
+    const char* Placed;             // what then stands on the target
+    const char* Next;               // ClickState afterwards
+};
+
+const char* const AllRows = "At board setup, all pieces must be on rows 1-2 resp. 7-8!";
+const char* const WhiteRows = "At board setup, all white pieces must be on rows 1-2!";
+const char* const BlackRows = "At board setup, all black pieces must be on rows 7-8!";
+
+// One row per line of the set-up's state table, with the error switch on and off.
+const SetupCase SetupCases[] = {
+    {"no palette piece chosen", 'w', false, 0, "e1", {}, "", "piece"},
+    {"row 5", 'w', false, 2, "d5", {ErrorLine("Invalid position", AllRows)}, "", "field"},
+    {"row 5, errors off", 'w', true, 2, "d5", {}, "", "field"},
+    {"white on row 8",
+     'w',
+     false,
+     2,
+     "d8",
+     {ErrorLine("Invalid position", WhiteRows)},
+     "",
+     "field"},
+    {"white on row 8, errors off", 'w', true, 2, "d8", {}, "", "field"},
+    {"black on row 2",
+     'b',
+     false,
+     2,
+     "d2",
+     {ErrorLine("Invalid position", BlackRows)},
+     "",
+     "field"},
+    {"black on row 4", 'b', false, 2, "d4", {ErrorLine("Invalid position", AllRows)}, "", "field"},
+    {"queen on the king's square", 'w', false, 2, "e1", {FrameLine(2, "e1", Red)}, "", "field"},
+    {"king on a black pawn's square", 'b', false, 1, "e7", {FrameLine(2, "e7", Red)}, "", "field"},
+    {"white queen on d1",
+     'w',
+     false,
+     2,
+     "d1",
+     {PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1",
+      "LoadPicture palette 2 ./res/empty_b.jpg", "SetPaletteEnabled 2 off"},
+     "queen w",
+     "piece"},
+    {"black queen on d8",
+     'b',
+     false,
+     2,
+     "d8",
+     {PictureLine("d8", "./res/queen_bb.jpg"), "HideFrame 1",
+      "LoadPicture palette 2 ./res/empty_w.jpg", "SetPaletteEnabled 2 off"},
+     "queen b",
+     "piece"},
+    {"second rook in a corner", 'w', false, 4, "a1",
+     std::vector<std::string>{PictureLine("a1", "./res/rook_wb.jpg"), "HideFrame 1",
+                              "LoadPicture palette 4 ./res/empty_b.jpg", "SetPaletteEnabled 4 off"},
+     "rook w", "piece"},
+    {"last pawn on the first pawn square", 'w', false, 16, "a2",
+     std::vector<std::string>{PictureLine("a2", "./res/pawn_ww.jpg"), "HideFrame 1",
+                              "LoadPicture palette 16 ./res/empty_b.jpg",
+                              "SetPaletteEnabled 16 off"},
+     "pawn w", "piece"},
+};
+
+TEST_F(SetupClick, FollowsTheStateTable) {
+    for (const SetupCase& c : SetupCases) {
+        SCOPED_TRACE(c.Title);
+        StartSetup(c.User);
+        Switches(c.ErrorsOff, false);
+        if (c.Slot != 0) training.imPiecesClick(c.Slot);
+        view.ClearLog();
+        Click(c.Target);
+        EXPECT_EQ(view.Log, c.Shown);
+        EXPECT_EQ(PieceOn(c.Target), c.Placed);
+        EXPECT_EQ(state.ClickState, c.Next);
+        EXPECT_EQ(state.SetupCount, *c.Placed ? 1 : 0);
+        ExpectSelected(c.Target); // every set-up click remembers its field
+    }
+}
+
+TEST_F(SetupClick, ACorrectPlacementHidesTheRedFrameOfAWrongOne) {
+    StartSetup('w');
+    Place(2, "e1");
+    EXPECT_TRUE(view.Frames[2].Visible);
+    view.ClearLog();
+    Click("d1");
+    EXPECT_EQ(view.Log,
+              (std::vector<std::string>{PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1",
+                                        "LoadPicture palette 2 ./res/empty_b.jpg",
+                                        "SetPaletteEnabled 2 off", "HideFrame 2"}));
+    EXPECT_FALSE(view.Frames[2].Visible);
+    EXPECT_FALSE(view.PaletteEnabled[2]);
+    EXPECT_EQ(state.PaletteIndex, 2); // the placed slot stays chosen until the next palette click
+}
+
+TEST_F(SetupClick, AnOccupiedSquareTakesNothing) {
+    StartSetup('w');
+    Place(1, "e1");
+    Place(2, "e1");
+    EXPECT_EQ(PieceOn("e1"), "king w");
+    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.SetupCount, 1);
+    EXPECT_TRUE(view.Messages.empty());
+}
+
+TEST_F(SetupClick, EitherRookFitsEitherCornerButEachCornerOnce) {
+    StartSetup('w');
+    Place(4, "a1");
+    Place(3, "a1");
+    EXPECT_EQ(state.ClickState, "field");
+    Click("h1");
+    EXPECT_EQ(PieceOn("h1"), "rook w");
+    EXPECT_EQ(state.SetupCount, 2);
+}
+
+// Slots in palette order and the start square each one is put on.
+struct Placement {
+    int Slot;
+    const char* White;
+    const char* Black;
+};
+const Placement FullSetup[] = {
+    {1, "e1", "e8"},  {2, "d1", "d8"},  {3, "a1", "a8"},  {4, "h1", "h8"},
+    {5, "b1", "b8"},  {6, "g1", "g8"},  {7, "c1", "c8"},  {8, "f1", "f8"},
+    {9, "a2", "a7"},  {10, "b2", "b7"}, {11, "c2", "c7"}, {12, "d2", "d7"},
+    {13, "e2", "e7"}, {14, "f2", "f7"}, {15, "g2", "g7"}, {16, "h2", "h7"},
+};
+
+TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSeventeen) {
+    struct Run {
+        char User;
+        bool InfoOff;
+        std::vector<Message> Announced;
+    };
+    const Run runs[] = {
+        {'w',
+         false,
+         {{"Setup done", "You have successfully set up the white pieces!",
+           MessageKind::Information}}},
+        {'b',
+         false,
+         {{"Setup done", "You have successfully set up the black pieces!",
+           MessageKind::Information}}},
+        {'w', true, {}},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(std::string(1, run.User) + (run.InfoOff ? " info off" : " info on"));
+        StartSetup(run.User);
+        Switches(false, run.InfoOff);
+        for (const Placement& p : FullSetup) {
+            EXPECT_TRUE(view.Messages.empty()) << "announced before slot " << p.Slot;
+            Place(p.Slot, run.User == 'w' ? p.White : p.Black);
+        }
+        EXPECT_EQ(view.Messages, run.Announced);
+        EXPECT_EQ(state.SetupCount, 17);
+        for (int slot = 1; slot <= 16; ++slot)
+            EXPECT_FALSE(view.PaletteEnabled[slot]);
+        const int backRow = run.User == 'w' ? 1 : 8;
+        EXPECT_EQ(state.Board(5, backRow).Piece, "king");
+        EXPECT_EQ(state.Board(5, backRow).PieceColor, run.User);
+    }
+}
+
+TEST_F(SetupClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
+    StartSetup('w');
+    view.FailingPaths.insert("./res/queen_ww.jpg");
+    training.imPiecesClick(2);
+    EXPECT_THROW(Click("d1"), FileLoadError);
+    EXPECT_EQ(PieceOn("d1"), "queen w");
+    EXPECT_TRUE(view.Frames[1].Visible); // nothing after the load was done
+    EXPECT_TRUE(view.PaletteEnabled[2]);
+    EXPECT_EQ(state.SetupCount, 0);
+    EXPECT_EQ(state.ClickState, "field");
+    ExpectNothingSelected();
+}
+
+} // namespace
+} // namespace testing_support
