@@ -83,6 +83,12 @@ class ClickTest : public ::testing::Test {
         EXPECT_EQ(state.SelCol, At(name).Col);
         EXPECT_EQ(state.SelRow, At(name).Row);
     }
+    // Frame 2 shows the verdict on `name` in `colour`.
+    void ExpectVerdict(std::string_view name, FrameColor colour) const {
+        EXPECT_TRUE(view.Frames[2].Visible);
+        EXPECT_EQ(view.Frames[2].Where, Field(name).Image);
+        EXPECT_EQ(Describe(view.Frames[2].Colour), Describe(colour));
+    }
     void ExpectNothingSelected() const {
         EXPECT_EQ(state.SelCol, 0);
         EXPECT_EQ(state.SelRow, 0);

@@ -102,10 +102,18 @@ TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
     StartMoves('w');
     Place(2, "d4");
     const TBoard before = state.Board;
-    Clicks({"d7", "a1", "e5"});
+    struct Target {
+        const char* Field;
+        FrameColor Verdict;
+    };
+    for (const Target& t : {Target{"d7", Green}, Target{"e6", Red}, Target{"a1", Green}}) {
+        SCOPED_TRACE(t.Field);
+        Click(t.Field);
+        ExpectVerdict(t.Field, t.Verdict);
+        EXPECT_EQ(state.ClickState, "field");
+        ExpectSelected("d4");
+    }
     EXPECT_EQ(state.Board, before);
-    EXPECT_EQ(state.ClickState, "field");
-    ExpectSelected("d4");
     EXPECT_EQ(view.LogLines("LoadPicture").size(), 1u); // only the placement
 }
 

@@ -39,11 +39,22 @@ TEST_F(OpeningClick, TargetsAreJudgedWithoutMovingOrReselecting) {
     StartOpening();
     Click("e2");
     const TBoard before = state.Board;
-    Clicks({"e4", "e5", "d2", "e7"}); // empty fields, an own piece, an opposing piece
+    struct Target {
+        const char* Field;
+        FrameColor Verdict;
+    };
+    // Empty fields, an own piece and an opposing piece: each is a target, not a selection.
+    for (const Target& t : {Target{"e4", Green}, Target{"e5", Red}, Target{"e3", Green},
+                            Target{"d2", Red}, Target{"e7", Red}}) {
+        SCOPED_TRACE(t.Field);
+        Click(t.Field);
+        ExpectVerdict(t.Field, t.Verdict);
+        EXPECT_EQ(state.ClickState, "field");
+        ExpectSelected("e2");
+    }
     EXPECT_EQ(state.Board, before);
-    EXPECT_EQ(state.ClickState, "field");
-    ExpectSelected("e2");
     EXPECT_EQ(view.Frames[1].Where, FieldPicture(5, 2));
+    EXPECT_TRUE(view.Messages.empty());
 }
 
 TEST_F(OpeningClick, ClickingTheSelectedPieceUnselectsItAndEmptiesTheHints) {
@@ -73,7 +84,8 @@ TEST_F(OpeningClick, TheGamePositionIsHandledAlike) {
     Click("f3");
     ExpectSelected("f3");
     const TBoard before = state.Board;
-    Click("e5");
+    Click("e5"); // the black pawn there
+    ExpectVerdict("e5", Yellow);
     EXPECT_EQ(state.Board, before);
     Click("f3");
     EXPECT_EQ(state.ClickState, "piece");
