@@ -1,6 +1,25 @@
+// Quorvane: the main window, the help window and the position chooser, then the event loop
+// until the main window closes.
+
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "chess/window/qt/tf_chess.h"
+#include "help/tf_help.h"
+#include "position/tf_position.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    const QString icon = QStringLiteral(":/pictures/quorvane.png");
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+
+    chess::TfChess fChess; // runs FormCreate: the program starts in the piece-movement mode
+    help::TfHelp fHelp;
+    position::TfPosition fPosition(&fChess);
+    fChess.SetHelpWindow(&fHelp);
+    fChess.SetPositionChooser(&fPosition);
+
+    fChess.show();
+    return QApplication::exec();
 }

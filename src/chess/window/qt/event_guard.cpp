@@ -1,0 +1,35 @@
+#include "chess/window/qt/event_guard.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include "chess/window/chess_view.h"
+
+namespace chess::qt {
+
+namespace {
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvane"), text, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const FileLoadError& error) {
+        ShowErrorBox(
+            parent,
+            QStringLiteral("Cannot open file \"%1\".").arg(QString::fromStdString(error.Path())));
+    } catch (const std::exception& error) {
+        ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorBox(parent, QStringLiteral("An unexpected error ended the last action."));
+    }
+}
+
+} // namespace chess::qt

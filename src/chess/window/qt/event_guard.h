@@ -1,0 +1,16 @@
+#pragma once
+// The boundary between Qt's event loop and the program's handlers: every handler runs
+// through RunGuarded, so that no exception ever leaves it into the event loop.
+
+#include <functional>
+
+class QWidget;
+
+namespace chess::qt {
+
+// Runs `handler`. A file that cannot be loaded (chess::FileLoadError) ends the handler and is
+// reported in the standard error box, which names the file; any other exception ends it too
+// and is reported with its message. The box is modal, with `parent` as its owner.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler);
+
+} // namespace chess::qt

@@ -1,0 +1,237 @@
+// The main window's components, menu and creation.
+
+#include "chess/window/qt/tf_chess.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+#include <map>
+
+#include "chess/model/notation.h"
+#include "chess/window/qt/clickable_picture.h"
+#include "chess/window/qt/event_guard.h"
+#include "chess/window/qt/memo_box.h"
+#include "help/tf_help.h"
+
+namespace chess {
+
+namespace {
+
+// Left edge of the field pictures by column and top edge by row: row 1 at the bottom.
+constexpr OneBasedArray<int, 8> FieldX{{70, 133, 196, 259, 323, 385, 448, 512}};
+constexpr OneBasedArray<int, 8> FieldY{{512, 448, 385, 323, 259, 196, 133, 70}};
+
+// Palette pictures in slot order.
+constexpr OneBasedArray<const char*, 16> PaletteObjectNames{
+    {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
+     "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
+     "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
+     "imPiecesPion8"}};
+
+// Top left corner of palette slot 1..16: two rows of eight.
+constexpr QPoint PalettePosition(int slot) {
+    return slot <= 8 ? QPoint(650 + 60 * (slot - 1), 259) : QPoint(650 + 60 * (slot - 9), 329);
+}
+
+// The menu tree in order. An item without a handler that is not checkable opens a submenu;
+// `Under` names the submenu an item belongs to, empty for the menu bar.
+struct MenuItem {
+    const char* Name;
+    const char* Caption;
+    const char* Under;
+    void (Training::*Handler)();
+    bool Checkable;
+    bool StartsChecked;
+};
+
+const MenuItem MenuTree[] = {
+    {"mChess", "Chess", "", nullptr, false, false},
+    {"mChessSetup", "Chessboard setup", "mChess", &Training::mChessSetupClick, false, false},
+    {"mChessPieces", "Piece movements", "mChess", &Training::mChessPiecesClick, false, false},
+    {"mChessCastling", "Castling", "mChess", &Training::mChessCastlingClick, false, false},
+    {"mChessBegin", "Game opening", "mChess", &Training::mChessBeginClick, false, false},
+    {"mChessGame", "Game position", "mChess", &Training::mChessGameClick, false, false},
+    {"mChessExit", "Exit", "mChess", &Training::mChessExitClick, false, false},
+    {"mOptions", "Options", "", nullptr, false, false},
+    {"mOptionsColor", "Choose your color", "mOptions", nullptr, false, false},
+    {"mOptionsColorWhite", "White", "mOptionsColor", &Training::mOptionsColorWhiteClick, true,
+     true},
+    {"mOptionsColorBlack", "Black", "mOptionsColor", &Training::mOptionsColorBlackClick, true,
+     false},
+    {"mOptionsMess", "Disable info messages", "mOptions", &Training::mOptionsMessClick, true,
+     false},
+    {"mOptionsErrors", "Disable error messages", "mOptions", &Training::mOptionsErrorsClick, true,
+     false},
+    {"mHelp", "Help", "", nullptr, false, false},
+    {"mHelpQuick", "Quick start", "mHelp", &Training::mHelpQuickClick, false, false},
+    {"mHelpChess", "Chess help", "mHelp", &Training::mHelpChessClick, false, false},
+    {"mHelpHelp", "Program help", "mHelp", &Training::mHelpHelpClick, false, false},
+    {"mHelpAbout", "About", "mHelp", &Training::mHelpAboutClick, false, false},
+};
+
+// The window's font at another pixel height, optionally bold and underlined.
+QFont PixelFont(QFont font, int pixels, bool emphasised) {
+    font.setPixelSize(pixels);
+    font.setBold(emphasised);
+    font.setUnderline(emphasised);
+    return font;
+}
+
+} // namespace
+
+// A caption as wide as its design width, or wider where this machine's font needs more room,
+// so that no caption is cut off.
+void FitCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
+}
+
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("fChess"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    if (QFile::exists(QStringLiteral(":/pictures/quorvane.png")))
+        setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
+    CreateComponents();
+    CreateMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(4, 18);
+    FormCreate();
+}
+
+TfChess::~TfChess() = default;
+
+// The components, each a direct child of the client area, in the order that stacks the field
+// pictures above the board picture.
+void TfChess::CreateComponents() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(1260, 629);
+    QFont font = client->font();
+    font.setPixelSize(17);
+    client->setFont(font);
+    setCentralWidget(client);
+
+    imBoard = Place(new QLabel(client), "imBoard", 20, 20, 600, 600);
+    const QPixmap board(QStringLiteral(":/pictures/board.png"));
+    if (!board.isNull()) imBoard->setPixmap(board);
+
+    for (int n = 1; n <= 64; ++n) {
+        const int col = (n - 1) % 8 + 1, row = (n - 1) / 8 + 1;
+        imField[n] = Place(new qt::ClickablePicture(client),
+                           QStringLiteral("imField%1").arg(n).toLatin1().constData(), FieldX[col],
+                           FieldY[row], 60, 60);
+        connect(imField[n], &qt::ClickablePicture::clicked, this,
+                [this, n] { qt::RunGuarded(this, [&] { training_.imFieldClick(n); }); });
+    }
+
+    Label1 = Place(new QLabel(client), "Label1", 650, 224, 58, 25);
+    Label1->setFont(PixelFont(font, 18, true));
+    Label1->setMinimumWidth(58);
+    FitCaption(Label1, QStringLiteral("Pieces:"));
+
+    for (int slot = 1; slot <= 16; ++slot) {
+        const QPoint at = PalettePosition(slot);
+        Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.x(),
+                              at.y(), 60, 60);
+        Palette[slot]->setToolTip(QString::fromUtf8(PaletteNames[slot].data(),
+                                                    static_cast<int>(PaletteNames[slot].size())));
+        connect(Palette[slot], &qt::ClickablePicture::clicked, this,
+                [this, slot] { qt::RunGuarded(this, [&] { training_.imPiecesClick(slot); }); });
+    }
+
+    stTitle = Place(new QLabel(client), "stTitle", 650, 20, 289, 36);
+    stTitle->setFont(PixelFont(font, 20, true));
+    stTitle->setMinimumWidth(289);
+    edInstructions = Place(new qt::MemoBox(client), "edInstructions", 650, 56, 596, 33);
+    edInstructions2 = Place(new qt::MemoBox(client), "edInstructions2", 650, 100, 596, 104);
+    laHints = Place(new QLabel(client), "laHints", 650, 408, 218, 25);
+    laHints->setFont(PixelFont(font, 18, true));
+    laHints->setMinimumWidth(218);
+    edHint = Place(new qt::MemoBox(client), "edHint", 650, 444, 596, 128);
+
+    btPawns = Place(new QPushButton(QStringLiteral("Pawns"), client), "btPawns", 1152, 352, 94, 31);
+    btHint = Place(new QPushButton(QStringLiteral("Hints"), client), "btHint", 1040, 589, 94, 31);
+    btShow = Place(new QPushButton(QStringLiteral("Show"), client), "btShow", 1152, 589, 94, 31);
+    connect(btPawns, &QPushButton::clicked, this, [this] { Guarded(&Training::btPawnsClick); });
+    connect(btHint, &QPushButton::clicked, this, [this] { Guarded(&Training::btHintClick); });
+    connect(btShow, &QPushButton::clicked, this, [this] { Guarded(&Training::btShowClick); });
+    setTabOrder(btHint, btShow);
+    setTabOrder(btShow, btPawns);
+}
+
+// The menu tree; no item has a shortcut. A checkable item's mark is the logic's to set: Qt
+// has already flipped it when the item fires, so the flip is undone before the handler runs.
+void TfChess::CreateMenu() {
+    std::map<std::string, QMenu*> menus;
+    for (const MenuItem& item : MenuTree) {
+        const QString caption = QString::fromLatin1(item.Caption);
+        const std::string under = item.Under;
+        if (!item.Handler && !item.Checkable) {
+            QMenu* menu =
+                under.empty() ? menuBar()->addMenu(caption) : menus.at(under)->addMenu(caption);
+            menu->setObjectName(QLatin1String(item.Name));
+            menu->menuAction()->setObjectName(QLatin1String(item.Name));
+            menus[item.Name] = menu;
+            continue;
+        }
+        QAction* action = menus.at(under)->addAction(caption);
+        action->setObjectName(QLatin1String(item.Name));
+        action->setCheckable(item.Checkable);
+        action->setChecked(item.StartsChecked);
+        const auto handler = item.Handler;
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            if (action->isCheckable()) action->setChecked(!action->isChecked());
+            Guarded(handler);
+        });
+    }
+    mOptionsColorWhite = findChild<QAction*>(QStringLiteral("mOptionsColorWhite"));
+    mOptionsColorBlack = findChild<QAction*>(QStringLiteral("mOptionsColorBlack"));
+    mOptionsMess = findChild<QAction*>(QStringLiteral("mOptionsMess"));
+    mOptionsErrors = findChild<QAction*>(QStringLiteral("mOptionsErrors"));
+}
+
+// Creation of the window: the 32 highlight frames above all pictures, then the logic's own
+// start-up, which ends in the piece-movement mode. A picture that cannot be loaded ends it
+// with the error box; the window opens all the same.
+void TfChess::FormCreate() {
+    qt::RunGuarded(this, [this] {
+        Frames_.Create(centralWidget());
+        training_.FormCreate();
+    });
+}
+
+void TfChess::Guarded(void (Training::*handler)()) {
+    qt::RunGuarded(this, [this, handler] { (training_.*handler)(); });
+}
+
+void TfChess::SetPositionChooserDisplay(std::function<void(position::TfPosition&)> display) {
+    chooserDisplay_ = std::move(display);
+}
+
+// Closing the main window ends the program; the help window goes with it.
+void TfChess::closeEvent(QCloseEvent* event) {
+    if (fHelp_) fHelp_->close();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace chess

@@ -1,0 +1,163 @@
+// What the training logic asks of the main window, carried out on its widgets.
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "chess/window/qt/clickable_picture.h"
+#include "chess/window/qt/memo_box.h"
+#include "chess/window/qt/picture_file.h"
+#include "chess/window/qt/tf_chess.h"
+#include "help/tf_help.h"
+#include "position/tf_position.h"
+
+namespace chess {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+qt::ClickablePicture* TfChess::PictureOf(Picture picture) const {
+    switch (picture.Kind) {
+    case PictureKind::Field:
+        return imField[picture.Number];
+    case PictureKind::Palette:
+        return Palette[picture.Number];
+    case PictureKind::None:
+        break;
+    }
+    throw std::invalid_argument("no picture given");
+}
+
+qt::MemoBox* TfChess::MemoOf(Memo memo) const {
+    switch (memo) {
+    case Memo::edInstructions:
+        return edInstructions;
+    case Memo::edInstructions2:
+        return edInstructions2;
+    case Memo::edHint:
+        break;
+    }
+    return edHint;
+}
+
+QAction* TfChess::ActionOf(OptionItem item) const {
+    switch (item) {
+    case OptionItem::mOptionsColorWhite:
+        return mOptionsColorWhite;
+    case OptionItem::mOptionsColorBlack:
+        return mOptionsColorBlack;
+    case OptionItem::mOptionsMess:
+        return mOptionsMess;
+    case OptionItem::mOptionsErrors:
+        break;
+    }
+    return mOptionsErrors;
+}
+
+void TfChess::LoadPicture(Picture picture, const std::string& path) {
+    qt::ClickablePicture* target = PictureOf(picture);
+    target->setPixmap(qt::LoadJpeg(path));
+}
+
+// A switched-off palette picture keeps its look and only stops reacting to clicks.
+void TfChess::SetPaletteEnabled(int slot, bool enabled) {
+    Palette[slot]->SetClickable(enabled);
+}
+
+void TfChess::ShowFrame(int frame, Picture picture, FrameColor colour) {
+    Frames_.Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
+}
+
+void TfChess::HideFrame(int frame) {
+    Frames_.Hide(frame);
+}
+
+// A modal box with the caption as its title, the text, the icon of its kind and one OK
+// button. Line breaks written as "\r\n" are shown as plain line breaks.
+void TfChess::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
+    QString lines = ToQString(text);
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    ToQString(caption), lines, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TfChess::SetCaption(Caption caption, std::string_view text) {
+    FitCaption(caption == Caption::stTitle ? stTitle : laHints, ToQString(text));
+}
+
+void TfChess::ClearMemo(Memo memo) {
+    MemoOf(memo)->Clear();
+}
+
+void TfChess::AddMemoText(Memo memo, std::string_view text) {
+    MemoOf(memo)->AddText(ToQString(text));
+}
+
+int TfChess::MemoLineCount(Memo memo) const {
+    return MemoOf(memo)->LineCount();
+}
+
+void TfChess::SetPawnsVisible(bool visible) {
+    btPawns->setVisible(visible);
+}
+
+bool TfChess::Checked(OptionItem item) const {
+    return ActionOf(item)->isChecked();
+}
+
+void TfChess::SetChecked(OptionItem item, bool checked) {
+    ActionOf(item)->setChecked(checked);
+}
+
+void TfChess::ShowPositionChooser() {
+    if (!fPosition_) return;
+    if (chooserDisplay_)
+        chooserDisplay_(*fPosition_);
+    else
+        fPosition_->ShowModal();
+}
+
+position::PositionFields TfChess::PositionChooserFields() const {
+    return fPosition_ ? fPosition_->Fields() : position::SelectPosition(position::OpeningI);
+}
+
+bool TfChess::HelpVisible() const {
+    return fHelp_ && fHelp_->isVisible();
+}
+
+void TfChess::CloseHelp() {
+    if (fHelp_) fHelp_->close();
+}
+
+void TfChess::ClearHelp() {
+    if (fHelp_) fHelp_->ClearText();
+}
+
+void TfChess::SetHelpTitle(std::string_view title) {
+    if (fHelp_) fHelp_->SetTitle(ToQString(title));
+}
+
+void TfChess::LoadHelpFile(const std::string& path) {
+    if (fHelp_) fHelp_->LoadHelpFile(path);
+}
+
+void TfChess::ShowHelp() {
+    if (!fHelp_) return;
+    fHelp_->show();
+    fHelp_->raise();
+    fHelp_->activateWindow();
+}
+
+void TfChess::CloseMainWindow() {
+    close();
+}
+
+} // namespace chess

@@ -1,0 +1,85 @@
+#include "help/tf_help.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "chess/window/chess_view.h"
+
+namespace help {
+
+namespace {
+
+// "Consolas" where the machine has it, otherwise the system's fixed-pitch font; 17 pixels.
+QFont HelpTextFont() {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+                     ? QFont(QStringLiteral("Consolas"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(17);
+    return font;
+}
+
+} // namespace
+
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("fHelp"));
+    setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Closing the main window ends the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    QFont font = this->font();
+    font.setPixelSize(17);
+    setFont(font);
+    setFixedSize(1032, 529);
+    move(402, 191);
+
+    stTitle = new QLabel(QStringLiteral("\"Quorvane\" quick start."), this);
+    stTitle->setObjectName(QStringLiteral("stTitle"));
+    stTitle->setGeometry(16, 16, 297, 32);
+    QFont titleFont = font;
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    stTitle->setFont(titleFont);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 56, 1016, 424);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(HelpTextFont());
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
+    Memo1->setTabChangesFocus(true);
+
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    btClose->setGeometry(930, 493, 94, 31);
+    connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
+}
+
+void TfHelp::ClearText() {
+    Memo1->clear();
+}
+
+void TfHelp::SetTitle(const QString& title) {
+    stTitle->setText(title);
+}
+
+void TfHelp::LoadHelpFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw chess::FileLoadError(path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw chess::FileLoadError(path);
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1); // a byte-order mark is no text
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);    // the last line's end adds no line
+    Memo1->setPlainText(text);
+}
+
+void TfHelp::btCloseClick() {
+    close();
+}
+
+} // namespace help

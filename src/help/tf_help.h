@@ -1,0 +1,35 @@
+#pragma once
+// The help window: a title and one help text, shown beside the main window without blocking
+// it. The Help menu of the main window fills, shows and hides it.
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace help {
+
+class TfHelp : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TfHelp(QWidget* parent = nullptr);
+
+    void ClearText();
+    void SetTitle(const QString& title);
+    // Loads the UTF-8 text file at `path` into the text box, one line per line of the file.
+    // Throws chess::FileLoadError naming the path when the file cannot be opened or read.
+    void LoadHelpFile(const std::string& path);
+
+    // Hides the window; the text stays until the next help command replaces it.
+    void btCloseClick();
+
+  private:
+    QLabel* stTitle = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* btClose = nullptr;
+};
+
+} // namespace help

@@ -1,0 +1,328 @@
+// The main window: what the user sees after start-up, where everything stands, the frames,
+// the menu marks, the Pawns button and the palette clicks.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "chess/model/notation.h"
+#include "chess/window/qt/clickable_picture.h"
+#include "chess/window/qt/memo_box.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+using chess::qt::FrameBar;
+
+QString Name(const char* prefix, int number) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(number);
+}
+
+QStringList BarPositions(const chess::TfChess& window, int frame) {
+    QStringList positions;
+    for (int bar = 1; bar <= 4; ++bar) {
+        const FrameBar* shape = window.Frames().Bar(frame, bar);
+        positions << QStringLiteral("%1,%2 %3x%4")
+                         .arg(shape->x())
+                         .arg(shape->y())
+                         .arg(shape->width())
+                         .arg(shape->height());
+    }
+    return positions;
+}
+
+TEST(MainWindowStart, ShowsThePieceMovementModeOnAnEmptyBoard) {
+    RunFolder folder;
+    Program program;
+    const chess::TfChess& window = program.fChess;
+
+    EXPECT_EQ(window.State().Mode, "moves");
+    EXPECT_EQ(window.State().ClickState, "piece");
+    for (int n = 1; n <= 64; ++n) {
+        const int col = (n - 1) % 8 + 1, row = (n - 1) / 8 + 1;
+        const auto* field = program.Child<QLabel>(Name("imField", n).toLatin1().constData());
+        ASSERT_NE(field, nullptr) << n;
+        EXPECT_EQ(ShownPicture(field),
+                  QStringLiteral("empty_%1").arg(QLatin1Char(chess::FieldColor(col, row))))
+            << "field " << n;
+    }
+    const QList<chess::qt::ClickablePicture*> palette =
+        window.findChildren<chess::qt::ClickablePicture*>(QRegularExpression("^imPieces"));
+    ASSERT_EQ(palette.size(), 16);
+    for (int slot = 1; slot <= 16; ++slot) {
+        const auto* picture = palette[slot - 1];
+        EXPECT_EQ(ShownPicture(picture),
+                  QString::fromLatin1(chess::PaletteNames[slot].data()) + QStringLiteral("_wb"));
+        EXPECT_TRUE(picture->Clickable());
+    }
+    EXPECT_EQ(program.Child<QLabel>("stTitle")->text(), "Chess pieces movements.");
+    EXPECT_EQ(program.Child<QLabel>("laHints")->text(), "Chess pieces move hints.");
+    EXPECT_EQ(program.Child<chess::qt::MemoBox>("edInstructions")->toPlainText(),
+              "Try to correctly move the chess pieces.");
+    EXPECT_TRUE(program.Child<chess::qt::MemoBox>("edHint")->toPlainText().isEmpty());
+
+    const QList<FrameBar*> bars = window.findChildren<FrameBar*>();
+    ASSERT_EQ(bars.size(), 128);
+    for (const FrameBar* bar : bars)
+        EXPECT_TRUE(bar->isHidden());
+    for (int bar = 1; bar <= 4; ++bar)
+        EXPECT_EQ(window.Frames().Bar(1, bar)->Colour(), QColor(0, 0, 255));
+
+    EXPECT_FALSE(program.Child<QPushButton>("btPawns")->isVisible());
+    EXPECT_TRUE(program.Action("mOptionsColorWhite")->isChecked());
+    EXPECT_FALSE(program.Action("mOptionsColorBlack")->isChecked());
+    EXPECT_FALSE(program.Action("mOptionsMess")->isChecked());
+    EXPECT_FALSE(program.Action("mOptionsErrors")->isChecked());
+}
+
+TEST(MainWindowLayout, ComponentsStandWhereTheyBelong) {
+    RunFolder folder;
+    Program program;
+    const chess::TfChess& window = program.fChess;
+
+    EXPECT_EQ(window.windowTitle(), "Quorvane");
+    EXPECT_EQ(window.centralWidget()->size(), QSize(1260, 629));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window has a fixed size";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.pos(), QPoint(4, 18));
+
+    // Captions keep their place and height; they may widen where this machine's font needs
+    // more room than the design width, but are never cut off.
+    const struct {
+        const char* Name;
+        QRect Geometry;
+        bool Caption = false;
+    } components[] = {
+        {"imBoard", {20, 20, 600, 600}},           {"imField1", {70, 512, 60, 60}},
+        {"imField8", {512, 512, 60, 60}},          {"imField33", {70, 259, 60, 60}},
+        {"imField40", {512, 259, 60, 60}},         {"imField57", {70, 70, 60, 60}},
+        {"imField64", {512, 70, 60, 60}},          {"imField29", {323, 323, 60, 60}},
+        {"Label1", {650, 224, 58, 25}, true},      {"imPiecesKing", {650, 259, 60, 60}},
+        {"imPiecesBishop2", {1070, 259, 60, 60}},  {"imPiecesPion1", {650, 329, 60, 60}},
+        {"imPiecesPion5", {890, 329, 60, 60}},     {"imPiecesPion8", {1070, 329, 60, 60}},
+        {"stTitle", {650, 20, 289, 36}, true},     {"edInstructions", {650, 56, 596, 33}},
+        {"edInstructions2", {650, 100, 596, 104}}, {"laHints", {650, 408, 218, 25}, true},
+        {"edHint", {650, 444, 596, 128}},          {"btPawns", {1152, 352, 94, 31}},
+        {"btHint", {1040, 589, 94, 31}},           {"btShow", {1152, 589, 94, 31}},
+    };
+    for (const auto& component : components) {
+        const QWidget* widget = program.Child<QWidget>(component.Name);
+        ASSERT_NE(widget, nullptr) << component.Name;
+        EXPECT_EQ(widget->parentWidget(), window.centralWidget()) << component.Name;
+        if (!component.Caption) {
+            EXPECT_EQ(widget->geometry(), component.Geometry) << component.Name;
+            continue;
+        }
+        EXPECT_EQ(widget->pos(), component.Geometry.topLeft()) << component.Name;
+        EXPECT_EQ(widget->height(), component.Geometry.height()) << component.Name;
+        EXPECT_GE(widget->width(), component.Geometry.width()) << component.Name;
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << component.Name;
+    }
+
+    EXPECT_EQ(program.Child<QLabel>("imPiecesPion5")->toolTip(), "pawn");
+    EXPECT_EQ(program.Child<QLabel>("imPiecesKnight2")->toolTip(), "knight");
+    const QFont title = program.Child<QLabel>("stTitle")->font();
+    EXPECT_EQ(title.pixelSize(), 20);
+    EXPECT_TRUE(title.bold() && title.underline());
+    EXPECT_EQ(program.Child<QLabel>("laHints")->font().pixelSize(), 18);
+    EXPECT_EQ(program.Child<QWidget>("edHint")->font().pixelSize(), 17);
+    EXPECT_EQ(program.Child<QWidget>("btShow")->font().pixelSize(), 17);
+}
+
+// Only the three buttons take the focus by Tab, in the order Hints, Show, Pawns.
+TEST(MainWindowLayout, TabVisitsTheButtonsOnly) {
+    RunFolder folder;
+    Program program;
+    program.Choose("mChessSetup"); // shows Pawns
+    program.fChess.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    program.Child<QWidget>("btHint")->setFocus();
+
+    QStringList visited;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, QStringList({"btShow", "btPawns", "btHint"}));
+}
+
+TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
+    RunFolder folder;
+    Program program;
+    QStringList items;
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        for (QAction* action : menu->actions()) {
+            const QString item = path + " > " + action->text();
+            items << action->objectName() + ": " + item;
+            EXPECT_TRUE(action->shortcut().isEmpty()) << item.toStdString();
+            if (action->menu()) walk(action->menu(), item);
+        }
+    };
+    for (QAction* top : program.fChess.menuBar()->actions()) {
+        items << top->objectName() + ": " + top->text();
+        walk(top->menu(), top->text());
+    }
+    EXPECT_EQ(items, QStringList({
+                         "mChess: Chess",
+                         "mChessSetup: Chess > Chessboard setup",
+                         "mChessPieces: Chess > Piece movements",
+                         "mChessCastling: Chess > Castling",
+                         "mChessBegin: Chess > Game opening",
+                         "mChessGame: Chess > Game position",
+                         "mChessExit: Chess > Exit",
+                         "mOptions: Options",
+                         "mOptionsColor: Options > Choose your color",
+                         "mOptionsColorWhite: Options > Choose your color > White",
+                         "mOptionsColorBlack: Options > Choose your color > Black",
+                         "mOptionsMess: Options > Disable info messages",
+                         "mOptionsErrors: Options > Disable error messages",
+                         "mHelp: Help",
+                         "mHelpQuick: Help > Quick start",
+                         "mHelpChess: Help > Chess help",
+                         "mHelpHelp: Help > Program help",
+                         "mHelpAbout: Help > About",
+                     }));
+}
+
+// Qt flips a checkable item before its handler runs; the marks must still end up as the
+// commands set them, also when an item is chosen while it is already checked.
+TEST(MainWindowMenu, OptionCommandsSetTheMarks) {
+    RunFolder folder;
+    Program program;
+    const struct {
+        const char* Item;
+        bool White, Black, Info, Errors;
+    } steps[] = {
+        {"mOptionsColorBlack", false, true, false, false},
+        {"mOptionsColorBlack", false, true, false, false},
+        {"mOptionsColorWhite", true, false, false, false},
+        {"mOptionsColorWhite", true, false, false, false},
+        {"mOptionsMess", true, false, true, false},
+        {"mOptionsErrors", true, false, true, true},
+        {"mOptionsMess", true, false, false, true},
+        {"mOptionsErrors", true, false, false, false},
+    };
+    for (const auto& step : steps) {
+        program.Choose(step.Item);
+        SCOPED_TRACE(step.Item);
+        EXPECT_EQ(program.Action("mOptionsColorWhite")->isChecked(), step.White);
+        EXPECT_EQ(program.Action("mOptionsColorBlack")->isChecked(), step.Black);
+        EXPECT_EQ(program.Action("mOptionsMess")->isChecked(), step.Info);
+        EXPECT_EQ(program.Action("mOptionsErrors")->isChecked(), step.Errors);
+    }
+}
+
+TEST(MainWindowMenu, ChoosingBlackShowsBlackPiecesOnLightFields) {
+    RunFolder folder;
+    Program program;
+    program.Choose("mOptionsColorBlack");
+    EXPECT_EQ(program.fChess.State().UserColor, 'b');
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesQueen")), "queen_bw");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesPion8")), "pawn_bw");
+}
+
+TEST(MainWindowMenu, PawnsButtonIsShownInTheSetupOnly) {
+    RunFolder folder;
+    Program program;
+    program.fChess.SetPositionChooserDisplay(
+        [](position::TfPosition& chooser) { chooser.btSelectClick(); });
+    const struct {
+        const char* Item;
+        const char* Mode;
+        bool Pawns;
+    } modes[] = {
+        {"mChessSetup", "setup", true}, {"mChessPieces", "moves", false},
+        {"mChessSetup", "setup", true}, {"mChessCastling", "castling", false},
+        {"mChessSetup", "setup", true}, {"mChessBegin", "begin", false},
+        {"mChessSetup", "setup", true}, {"mChessGame", "position", false},
+    };
+    for (const auto& mode : modes) {
+        program.Choose(mode.Item);
+        EXPECT_EQ(program.fChess.State().Mode, mode.Mode);
+        EXPECT_EQ(program.Child<QPushButton>("btPawns")->isVisible(), mode.Pawns) << mode.Item;
+    }
+}
+
+TEST(MainWindowMenu, ExitClosesTheWindow) {
+    RunFolder folder;
+    Program program;
+    program.Choose("mChessExit");
+    EXPECT_FALSE(program.fChess.isVisible());
+}
+
+TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
+    RunFolder folder;
+    Program program;
+    chess::TfChess& window = program.fChess;
+
+    window.ShowFrame(2, chess::FieldPicture(1, 1), chess::Red);
+    EXPECT_EQ(BarPositions(window, 2),
+              QStringList({"70,512 60x4", "70,568 60x4", "70,512 4x60", "126,512 4x60"}));
+    window.ShowFrame(1, chess::PalettePicture(1), chess::Blue);
+    EXPECT_EQ(BarPositions(window, 1),
+              QStringList({"650,259 60x4", "650,315 60x4", "650,259 4x60", "706,259 4x60"}));
+    window.ShowFrame(32, chess::FieldPicture(8, 8), chess::SpringGreen);
+    EXPECT_EQ(BarPositions(window, 32),
+              QStringList({"512,70 60x4", "512,126 60x4", "512,70 4x60", "568,70 4x60"}));
+
+    const QWidget* field = program.Child<QWidget>("imField1");
+    const QObjectList& stack = window.centralWidget()->children();
+    for (int bar = 1; bar <= 4; ++bar) {
+        const FrameBar* shape = window.Frames().Bar(2, bar);
+        EXPECT_TRUE(shape->isVisible());
+        EXPECT_EQ(shape->Colour(), QColor(0xFF, 0x00, 0x00));
+        EXPECT_EQ(window.Frames().Bar(32, bar)->Colour(), QColor(0x00, 0xFA, 0x9A));
+        EXPECT_GT(stack.indexOf(shape), stack.indexOf(field)) << "bar " << bar << " is on top";
+    }
+
+    window.HideFrame(2);
+    for (int bar = 1; bar <= 4; ++bar)
+        EXPECT_TRUE(window.Frames().Bar(2, bar)->isHidden());
+    EXPECT_EQ(BarPositions(window, 2).front(), "70,512 60x4") << "a hidden frame stays put";
+}
+
+TEST(PaletteClicks, ChoosingAPieceFramesItInBlue) {
+    RunFolder folder;
+    Program program;
+    chess::TfChess& window = program.fChess;
+
+    QTest::mouseClick(program.Child<QWidget>("imPiecesQueen"), Qt::LeftButton);
+    EXPECT_EQ(window.State().PaletteIndex, 2);
+    EXPECT_EQ(BarPositions(window, 1).front(), "710,259 60x4");
+    EXPECT_TRUE(window.Frames().Bar(1, 1)->isVisible());
+    EXPECT_EQ(window.Frames().Bar(1, 1)->Colour(), QColor(0, 0, 255));
+
+    // A click on the frame's edge reaches the picture beneath it.
+    QTest::mouseClick(program.Child<QWidget>("imPiecesPion5"), Qt::LeftButton);
+    EXPECT_EQ(window.State().PaletteIndex, 13);
+    QTest::mouseClick(program.Child<QWidget>("imPiecesPion5"), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(window.State().PaletteIndex, 13);
+    EXPECT_EQ(BarPositions(window, 1).front(), "890,329 60x4");
+}
+
+// A switched-off palette picture ignores clicks but keeps its picture, not greyed out.
+TEST(PaletteClicks, ASwitchedOffPictureIgnoresClicksAndLooksTheSame) {
+    RunFolder folder;
+    Program program;
+    chess::TfChess& window = program.fChess;
+    auto* rook = program.Child<chess::qt::ClickablePicture>("imPiecesRook1");
+    const QImage before = rook->grab().toImage();
+
+    window.SetPaletteEnabled(3, false);
+    QTest::mouseClick(rook, Qt::LeftButton);
+    EXPECT_EQ(window.State().PaletteIndex, 0);
+    EXPECT_FALSE(window.Frames().Bar(1, 1)->isVisible());
+    EXPECT_EQ(rook->grab().toImage(), before);
+
+    window.SetPaletteEnabled(3, true);
+    QTest::mouseClick(rook, Qt::LeftButton);
+    EXPECT_EQ(window.State().PaletteIndex, 3);
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "qt_fixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace qt_testing {
+
+namespace {
+
+// A colour of its own for each picture, far enough apart to survive JPEG compression.
+QColor PictureColour(int index) {
+    return QColor::fromHsv((index * 360) / 26, 255, index % 2 == 0 ? 255 : 150);
+}
+
+int Distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+const QStringList& PictureNames() {
+    static const QStringList names = [] {
+        QStringList list{QStringLiteral("empty_b"), QStringLiteral("empty_w")};
+        for (const char* piece : {"king", "queen", "rook", "knight", "bishop", "pawn"})
+            for (const char* colours : {"wb", "ww", "bb", "bw"})
+                list << QStringLiteral("%1_%2").arg(QLatin1String(piece), QLatin1String(colours));
+        return list;
+    }();
+    return names;
+}
+
+RunFolder::RunFolder(bool withPictures) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+    if (withPictures) {
+        WritePictures();
+        WriteHelpTexts();
+    }
+}
+
+RunFolder::~RunFolder() {
+    QDir::setCurrent(previous_);
+}
+
+void RunFolder::WritePictures() {
+    QDir(dir_.path()).mkpath(QStringLiteral("res"));
+    for (int i = 0; i < PictureNames().size(); ++i) {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(PictureColour(i));
+        image.save(dir_.filePath(QStringLiteral("res/%1.jpg").arg(PictureNames()[i])), "JPG");
+    }
+}
+
+void RunFolder::WriteHelpTexts() {
+    WriteFile(QStringLiteral("quick.txt"), "Quick start, line 1\nQuick start, line 2\n");
+    WriteFile(QStringLiteral("chess.txt"), "The pieces\n\nThe board\n");
+    WriteFile(QStringLiteral("help.txt"), "Program help: L\xc3\xa4ufer\n");
+}
+
+void RunFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) {
+    QFile file(dir_.filePath(relativePath));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+void RunFolder::Remove(const QString& relativePath) {
+    QFile::remove(dir_.filePath(relativePath));
+}
+
+QString ShownPicture(const QLabel* picture) {
+    const QPixmap pixmap = picture->pixmap();
+    if (pixmap.isNull()) return {};
+    const QColor centre = pixmap.toImage().pixelColor(30, 30);
+    int best = -1;
+    for (int i = 0; i < PictureNames().size(); ++i)
+        if (best < 0 || Distance(centre, PictureColour(i)) < Distance(centre, PictureColour(best)))
+            best = i;
+    return Distance(centre, PictureColour(best)) < 40 ? PictureNames()[best] : QString();
+}
+
+ModalWatcher::ModalWatcher(std::function<void(QWidget*)> other) : other_(std::move(other)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+}
+
+void ModalWatcher::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        Boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                         static_cast<int>(box->buttons().size())});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    } else if (other_) {
+        other_(modal);
+    }
+}
+
+Program::Program() {
+    fChess.SetHelpWindow(&fHelp);
+    fChess.SetPositionChooser(&fPosition);
+    fChess.show();
+}
+
+QAction* Program::Action(const char* name) const {
+    return Child<QAction>(name);
+}
+
+void Program::Choose(const char* name) const {
+    Action(name)->trigger();
+}
+
+} // namespace qt_testing

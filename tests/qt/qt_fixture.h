@@ -1,0 +1,86 @@
+#pragma once
+// Helpers for the tests of the Qt windows: a run folder with test pictures and help texts,
+// the three windows as the program creates them, and a watcher that answers modal windows.
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "chess/window/qt/tf_chess.h"
+#include "help/tf_help.h"
+#include "position/tf_position.h"
+
+class QAction;
+class QLabel;
+
+namespace qt_testing {
+
+// The 26 picture names without folder and suffix: "empty_b", "empty_w", "king_wb", ...
+const QStringList& PictureNames();
+
+// A temporary folder that the process works in while the object lives. With pictures, it
+// holds res/ with the 26 pictures, each a 60 x 60 JPEG of its own solid colour, and the three
+// help texts.
+class RunFolder {
+  public:
+    explicit RunFolder(bool withPictures = true);
+    ~RunFolder();
+
+    void WritePictures();
+    void WriteHelpTexts();
+    // Writes `bytes` to a file of the folder, replacing what was there.
+    void WriteFile(const QString& relativePath, const QByteArray& bytes);
+    void Remove(const QString& relativePath);
+
+  private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// The name of the test picture that `picture` shows, found by its colour; empty when it
+// shows none.
+QString ShownPicture(const QLabel* picture);
+
+struct SeenBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    int Buttons = 0;
+};
+
+// While it lives, looks every few milliseconds for a modal window: a message box is recorded
+// and closed with its OK button; any other modal window is passed to `other`, which must
+// close it.
+class ModalWatcher {
+  public:
+    explicit ModalWatcher(std::function<void(QWidget*)> other = {});
+    std::vector<SeenBox> Boxes;
+
+  private:
+    void Poll();
+    QTimer timer_;
+    std::function<void(QWidget*)> other_;
+};
+
+// The three windows as the program creates them, the main window shown.
+struct Program {
+    Program();
+    QAction* Action(const char* name) const;
+    // Triggers a menu item as a click on it would.
+    void Choose(const char* name) const;
+    template <typename Widget> Widget* Child(const char* name) const {
+        return fChess.findChild<Widget*>(QLatin1String(name));
+    }
+
+    chess::TfChess fChess;
+    help::TfHelp fHelp;
+    position::TfPosition fPosition{&fChess};
+};
+
+} // namespace qt_testing
