@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "chess/window/qt/tf_chess.h"
@@ -18,6 +19,11 @@
 
 class QAction;
 class QLabel;
+
+// Shows a QString as text in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace qt_testing {
 

@@ -1,0 +1,123 @@
+// The position chooser: its look, and how a choice reaches the board.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+
+// A modal-window answer that checks one radio button and then closes the chooser by `close`.
+std::function<void(QWidget*)> Pick(const char* radio, std::function<void(QWidget*)> close) {
+    return [radio, close](QWidget* modal) {
+        modal->findChild<QRadioButton*>(QLatin1String(radio))->click();
+        close(modal);
+    };
+}
+
+void PressSelect(QWidget* chooser) {
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btSelect")), Qt::LeftButton);
+}
+void PressEscape(QWidget* chooser) {
+    QTest::keyClick(chooser, Qt::Key_Escape);
+}
+void CloseWindow(QWidget* chooser) {
+    chooser->close();
+}
+
+QString Field(const Program& program, int number) {
+    return ShownPicture(program.Child<QLabel>(QStringLiteral("imField%1").arg(number).toLatin1()));
+}
+
+bool Checked(const Program& program, const char* radio) {
+    return program.fPosition.findChild<QRadioButton*>(QLatin1String(radio))->isChecked();
+}
+
+TEST(PositionChooser, HasItsCaptionsAndPlaces) {
+    RunFolder folder;
+    Program program;
+    const position::TfPosition& chooser = program.fPosition;
+    EXPECT_EQ(chooser.windowTitle(), "Quorvane: Game position");
+    EXPECT_EQ(chooser.size(), QSize(536, 173));
+    EXPECT_EQ(chooser.pos(), QPoint(234, 143));
+    EXPECT_FALSE(chooser.windowFlags() & Qt::WindowCloseButtonHint);
+
+    const struct {
+        const char* Name;
+        const char* Caption;
+        QPoint At;
+    } radios[] = {
+        {"rbPosOp1", " Opening I", {10, 48}},       {"rbPosOp2", " Opening II", {10, 88}},
+        {"rbPosEnd1", " Endgame I", {194, 48}},     {"rbPosEnd2", " Endgame II", {194, 88}},
+        {"rbPosMid1", " Middle game I", {384, 48}}, {"rbPosMid2", " Middle game II", {384, 88}},
+    };
+    for (const auto& radio : radios) {
+        const auto* button = chooser.findChild<QRadioButton*>(QLatin1String(radio.Name));
+        ASSERT_NE(button, nullptr) << radio.Name;
+        EXPECT_EQ(button->text(), radio.Caption);
+        EXPECT_EQ(button->pos(), radio.At);
+        EXPECT_EQ(button->height(), 27);
+        EXPECT_EQ(button->font().pixelSize(), 17);
+        EXPECT_EQ(button->isChecked(), std::string(radio.Name) == "rbPosOp1");
+    }
+    EXPECT_EQ(chooser.findChild<QLabel*>("Label1")->text(), "Select sample game position:");
+    EXPECT_EQ(chooser.findChild<QPushButton*>("btSelect")->geometry(), QRect(429, 136, 94, 31));
+}
+
+TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher(Pick("rbPosEnd2", PressSelect));
+    program.Choose("mChessGame");
+
+    const chess::TrainingState& state = program.fChess.State();
+    EXPECT_EQ(state.Mode, "position");
+    EXPECT_FALSE(program.fPosition.isVisible());
+    // Endgame II: white king a1, rooks b1 and a7; black king c5, rooks c2 and e2.
+    EXPECT_EQ(Field(program, 1), "king_wb");
+    EXPECT_EQ(Field(program, 2), "rook_ww");
+    EXPECT_EQ(Field(program, 49), "rook_wb");
+    EXPECT_EQ(Field(program, 35), "king_bb");
+    EXPECT_EQ(Field(program, 11), "rook_bw");
+    EXPECT_EQ(Field(program, 13), "rook_bw");
+    EXPECT_EQ(Field(program, 5), "empty_b");
+    EXPECT_EQ(state.BlackCheckmate[1].Piece, "rook");
+    EXPECT_TRUE(watcher.Boxes.empty());
+}
+
+// Closing the chooser without Select keeps the last selection, which is Opening I before
+// the first Select, and the radio buttons show it again.
+TEST(PositionChooser, ClosingWithoutSelectKeepsTheLastSelection) {
+    RunFolder folder;
+    Program program;
+    {
+        ModalWatcher watcher(Pick("rbPosEnd2", PressEscape));
+        program.Choose("mChessGame");
+    }
+    EXPECT_EQ(Field(program, 29), "pawn_ww") << "Opening I: a white pawn on e4";
+    EXPECT_EQ(Field(program, 28), "bishop_bb") << "Opening I: a black bishop on d4";
+    EXPECT_TRUE(Checked(program, "rbPosOp1"));
+    EXPECT_FALSE(Checked(program, "rbPosEnd2"));
+
+    {
+        ModalWatcher watcher(Pick("rbPosMid1", PressSelect));
+        program.Choose("mChessGame");
+    }
+    EXPECT_EQ(Field(program, 51), "knight_wb") << "Middle game I: a white knight on c7";
+    program.Choose("mChessPieces");
+    {
+        ModalWatcher watcher(Pick("rbPosOp2", CloseWindow));
+        program.Choose("mChessGame");
+    }
+    EXPECT_EQ(Field(program, 51), "knight_wb");
+    EXPECT_TRUE(Checked(program, "rbPosMid1"));
+    EXPECT_FALSE(Checked(program, "rbPosOp2"));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// Pictures that cannot be loaded: the error box names the file, the running command ends
+// there, and the program goes on.
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+
+TEST(PictureErrors, StartingWithoutPicturesReportsTheFirstAndOpensTheWindow) {
+    RunFolder folder(false);
+    ModalWatcher watcher;
+    Program program;
+
+    ASSERT_EQ(watcher.Boxes.size(), 1u) << "the start-up ends at the first picture";
+    EXPECT_EQ(watcher.Boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_b.jpg"))
+        << watcher.Boxes[0].Text.toStdString();
+    EXPECT_TRUE(program.fChess.isVisible());
+
+    folder.WritePictures();
+    program.Choose("mChessPieces");
+    EXPECT_EQ(watcher.Boxes.size(), 1u);
+    EXPECT_EQ(program.fChess.State().Mode, "moves");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField1")), "empty_b");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesKing")), "king_wb");
+}
+
+// A file that is there but holds no JPEG picture counts as unreadable.
+TEST(PictureErrors, AFileThatIsNoJpegEndsTheCommandAtThatPicture) {
+    RunFolder folder;
+    Program program;
+    folder.WriteFile(QStringLiteral("res/rook_bw.jpg"), "not a picture");
+    ModalWatcher watcher;
+
+    program.Choose("mOptionsColorBlack");
+    ASSERT_EQ(watcher.Boxes.size(), 1u);
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/rook_bw.jpg"))
+        << watcher.Boxes[0].Text.toStdString();
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesQueen")), "queen_bw");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesRook1")), "rook_wb")
+        << "the failing slot keeps its old picture";
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesPion1")), "pawn_wb")
+        << "nothing after the failing load is done";
+
+    program.Choose("mOptionsColorWhite");
+    EXPECT_EQ(watcher.Boxes.size(), 1u);
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesRook1")), "rook_wb");
+    EXPECT_TRUE(program.Action("mOptionsColorWhite")->isChecked());
+}
+
+} // namespace
