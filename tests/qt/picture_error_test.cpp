@@ -1,6 +1,7 @@
 // Pictures that cannot be loaded: the error box names the file, the running command ends
 // there, and the program goes on.
 
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,30 @@ TEST(PictureErrors, AFileThatIsNoJpegEndsTheCommandAtThatPicture) {
     EXPECT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesRook1")), "rook_wb");
     EXPECT_TRUE(program.Action("mOptionsColorWhite")->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+using namespace qt_testing;
+
+// Pictures are read again when their file has changed or gone since they were last shown.
+TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
+    RunFolder folder;
+    Program program;
+    QFile white(QStringLiteral("res/empty_w.jpg"));
+    ASSERT_TRUE(white.open(QIODevice::ReadOnly));
+    folder.WriteFile(QStringLiteral("res/empty_b.jpg"), white.readAll());
+    program.Choose("mChessPieces");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField1")), "empty_w");
+
+    folder.Remove(QStringLiteral("res/empty_w.jpg"));
+    ModalWatcher watcher;
+    program.Choose("mChessPieces");
+    ASSERT_EQ(watcher.Boxes.size(), 1u);
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_w.jpg"))
+        << watcher.Boxes[0].Text.toStdString();
 }
 
 } // namespace

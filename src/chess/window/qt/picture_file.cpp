@@ -1,18 +1,39 @@
 #include "chess/window/qt/picture_file.h"
 
 #include <QImageReader>
+#include <system_error>
 
 #include "chess/window/chess_view.h"
 
 namespace chess::qt {
 
-QPixmap LoadJpeg(const std::string& path) {
+QPixmap ReadJpeg(const std::string& path) {
     QImageReader reader(QString::fromStdString(path));
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "jpeg") throw FileLoadError(path);
     const QImage image = reader.read();
     if (image.isNull()) throw FileLoadError(path);
     return QPixmap::fromImage(image);
+}
+
+// A kept picture is used again only while the same file (same absolute place, so a change of
+// the current directory counts) has the same time and size; otherwise the file is read anew.
+QPixmap PictureFiles::Load(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::absolute(path, error);
+    const auto modified = std::filesystem::last_write_time(where, error);
+    if (error) throw FileLoadError(path);
+    const auto size = std::filesystem::file_size(where, error);
+    if (error) throw FileLoadError(path);
+
+    auto found = decoded_.find(path);
+    if (found != decoded_.end() && found->second.Where == where &&
+        found->second.Modified == modified && found->second.Size == size)
+        return found->second.Picture;
+    decoded_.erase(path);
+    QPixmap picture = ReadJpeg(path);
+    decoded_.emplace(path, Entry{where, modified, size, picture});
+    return picture;
 }
 
 } // namespace chess::qt

@@ -10,6 +10,7 @@
 #include "chess/model/one_based_array.h"
 #include "chess/window/chess_view.h"
 #include "chess/window/qt/highlight_frames.h"
+#include "chess/window/qt/picture_file.h"
 #include "chess/window/training.h"
 #include "position/sample_positions.h"
 
@@ -108,6 +109,7 @@ class TfChess : public QMainWindow, public ChessView {
     QAction* mOptionsMess = nullptr;
     QAction* mOptionsErrors = nullptr;
     qt::HighlightFrames Frames_;
+    qt::PictureFiles pictureFiles_;
 
     help::TfHelp* fHelp_ = nullptr;
     position::TfPosition* fPosition_ = nullptr;

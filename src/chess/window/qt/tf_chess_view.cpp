@@ -62,7 +62,7 @@ QAction* TfChess::ActionOf(OptionItem item) const {
 
 void TfChess::LoadPicture(Picture picture, const std::string& path) {
     qt::ClickablePicture* target = PictureOf(picture);
-    target->setPixmap(qt::LoadJpeg(path));
+    target->setPixmap(pictureFiles_.Load(path));
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.

@@ -1,0 +1,18 @@
+// The yardstick of the start-up: an empty main window with a menu bar, started the same way.
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "startup_report.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Chess"));
+    window.setCentralWidget(new QWidget);
+    window.centralWidget()->setFixedSize(1260, 629);
+    window.show();
+    bench_support::ReportFirstShown(window);
+    return 0;
+}
