@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "chess/model/notation.h"
@@ -249,11 +250,39 @@ TEST(MainWindowMenu, PawnsButtonIsShownInTheSetupOnly) {
     }
 }
 
-TEST(MainWindowMenu, ExitClosesTheWindow) {
+// Exit closes the main window, which ends the program even while the help window is open.
+TEST(MainWindowMenu, ExitEndsTheProgramWithTheHelpWindowOpen) {
     RunFolder folder;
     Program program;
-    program.Choose("mChessExit");
+    program.Choose("mHelpQuick");
+    ASSERT_TRUE(program.fHelp.isVisible());
+    bool lastWindowClosed = false;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastWindowClosed = true; });
+
+    // The event loop ends when the program does; a timer ends it otherwise.
+    QTimer::singleShot(0, [&] { program.Choose("mChessExit"); });
+    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(program.fChess.isVisible());
+    EXPECT_FALSE(program.fHelp.isVisible());
+    EXPECT_TRUE(lastWindowClosed);
+}
+
+TEST(MessageBoxes, ShowTheCaptionTextAndIconOfTheirKind) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher;
+    program.fChess.ShowMessage("Invalid move", "The king has already been moved!",
+                               chess::MessageKind::Error);
+    program.fChess.ShowMessage("Check", "This move puts the black king into check!",
+                               chess::MessageKind::Information);
+    ASSERT_EQ(watcher.Boxes.size(), 2u);
+    EXPECT_EQ(watcher.Boxes[0].Title, "Invalid move");
+    EXPECT_EQ(watcher.Boxes[0].Text, "The king has already been moved!");
+    EXPECT_EQ(watcher.Boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(watcher.Boxes[0].Buttons, 1);
+    EXPECT_EQ(watcher.Boxes[1].Title, "Check");
+    EXPECT_EQ(watcher.Boxes[1].Icon, QMessageBox::Information);
 }
 
 TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
