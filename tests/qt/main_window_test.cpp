@@ -354,4 +354,21 @@ TEST(PaletteClicks, ASwitchedOffPictureIgnoresClicksAndLooksTheSame) {
     EXPECT_EQ(window.State().PaletteIndex, 3);
 }
 
+// Each field picture passes its own column and row: the queen placed through imField33 stands
+// on a5, and the try through imField40 is judged on h5.
+TEST(FieldClicks, EachFieldPictureReportsItsOwnField) {
+    RunFolder folder;
+    Program program;
+    chess::TfChess& window = program.fChess;
+    QTest::mouseClick(program.Child<QWidget>("imPiecesQueen"), Qt::LeftButton);
+    QTest::mouseClick(program.Child<QWidget>("imField33"), Qt::LeftButton);
+    EXPECT_EQ(window.State().Board(1, 5).Piece, "queen");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField33")), "queen_wb");
+
+    QTest::mouseClick(program.Child<QWidget>("imField40"), Qt::LeftButton);
+    EXPECT_EQ(BarPositions(window, 2).front(), "512,259 60x4");
+    EXPECT_TRUE(window.Frames().Bar(2, 1)->isVisible());
+    EXPECT_EQ(window.Frames().Bar(2, 1)->Colour(), QColor(0x00, 0xFF, 0x00));
+}
+
 } // namespace
