@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     bench_support::WriteRunFolder(folder.path());
 
-    constexpr int Runs = 21;
+    constexpr int Runs = 31;
     std::vector<double> program, yardstick;
     TimeToFirstShown(quorvane, folder.path()); // warm the file cache for both
     TimeToFirstShown(empty, folder.path());
