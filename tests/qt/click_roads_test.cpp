@@ -1,0 +1,169 @@
+// Whole roads through the real window, clicked as a user would: the opening try e2-e4, a
+// castling in four clicks, a complete set-up, a capture in a game position, and the Hints and
+// Show buttons.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "chess/model/notation.h"
+#include "chess/window/qt/memo_box.h"
+#include "qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+using chess::qt::FrameBar;
+
+// Clicks field picture imField<number> of the field written as "e4".
+void ClickField(Program& program, const char* field) {
+    const int number = chess::FieldNumber(field[0] - 'a' + 1, field[1] - '0');
+    const QString name = QStringLiteral("imField%1").arg(number);
+    QWidget* picture = program.fChess.findChild<QWidget*>(name);
+    ASSERT_NE(picture, nullptr) << name.toStdString();
+    QTest::mouseClick(picture, Qt::LeftButton);
+}
+
+void ClickNamed(Program& program, const char* name) {
+    QWidget* widget = program.Child<QWidget>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Where frame `frame` stands and in which colour, as "field e4 #00FF00"; "hidden" when hidden.
+std::string FrameOn(const Program& program, int frame) {
+    const FrameBar* top = program.fChess.Frames().Bar(frame, 1);
+    if (!top->isVisible()) return "hidden";
+    for (int number = 1; number <= 64; ++number) {
+        const QWidget* field =
+            program.fChess.findChild<QWidget*>(QStringLiteral("imField%1").arg(number));
+        if (field->pos() != top->pos()) continue;
+        const char name[] = {static_cast<char>('a' + (number - 1) % 8),
+                             static_cast<char>('1' + (number - 1) / 8), 0};
+        return std::string("field ") + name + " " + top->Colour().name().toUpper().toStdString();
+    }
+    return "elsewhere";
+}
+
+std::string Shown(Program& program, const char* field) {
+    const int number = chess::FieldNumber(field[0] - 'a' + 1, field[1] - '0');
+    return ShownPicture(program.Child<QLabel>(("imField" + std::to_string(number)).c_str()))
+        .toStdString();
+}
+
+TEST(ClickRoads, OpeningPawnFromE2ToE4) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher;
+    program.Choose("mChessBegin");
+
+    ClickField(program, "e2");
+    EXPECT_EQ(FrameOn(program, 1), "field e2 #0000FF");
+    EXPECT_EQ(program.fChess.State().ClickState, "field");
+
+    ClickField(program, "e4");
+    EXPECT_EQ(FrameOn(program, 2), "field e4 #00FF00");
+    ClickField(program, "e5");
+    EXPECT_EQ(FrameOn(program, 2), "field e5 #FF0000");
+    EXPECT_TRUE(watcher.Boxes.empty());
+    EXPECT_EQ(Shown(program, "e2"), "pawn_ww");
+    EXPECT_EQ(Shown(program, "e4"), "empty_w");
+    EXPECT_EQ(program.fChess.State().SelCol, 5);
+
+    ClickField(program, "e2"); // unselect
+    EXPECT_EQ(FrameOn(program, 1), "hidden");
+    EXPECT_EQ(FrameOn(program, 2), "hidden");
+    EXPECT_EQ(program.fChess.State().ClickState, "piece");
+}
+
+TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher;
+    program.Choose("mChessCastling");
+    for (const char* field : {"e1", "g1", "h1", "f1"})
+        ClickField(program, field);
+
+    EXPECT_EQ(Shown(program, "e1"), "empty_b");
+    EXPECT_EQ(Shown(program, "g1"), "king_wb");
+    EXPECT_EQ(Shown(program, "h1"), "empty_w");
+    EXPECT_EQ(Shown(program, "f1"), "rook_ww");
+    EXPECT_EQ(program.fChess.State().ClickState, "done");
+    ASSERT_EQ(watcher.Boxes.size(), 2u);
+    EXPECT_EQ(watcher.Boxes[0].Title, "Castling");
+    EXPECT_EQ(watcher.Boxes[0].Text, "This move starts kingside castling");
+    EXPECT_EQ(watcher.Boxes[1].Text, "This move ends kingside castling");
+    EXPECT_EQ(watcher.Boxes[1].Icon, QMessageBox::Information);
+}
+
+TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher;
+    program.Choose("mChessSetup");
+    const char* palette[] = {
+        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
+        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
+        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
+        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
+    const char* squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
+                             "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
+    for (int i = 0; i < 16; ++i) {
+        ClickNamed(program, palette[i]);
+        ClickField(program, squares[i]);
+        EXPECT_EQ(program.fChess.State().Board(squares[i][0] - 'a' + 1, squares[i][1] - '0').Piece,
+                  chess::PaletteNames[i + 1])
+            << squares[i];
+        EXPECT_EQ(ShownPicture(program.Child<QLabel>(palette[i])), "empty_b") << palette[i];
+    }
+    ASSERT_EQ(watcher.Boxes.size(), 1u);
+    EXPECT_EQ(watcher.Boxes[0].Title, "Setup done");
+    EXPECT_EQ(watcher.Boxes[0].Text, "You have successfully set up the white pieces!");
+    EXPECT_EQ(program.fChess.State().SetupCount, 17);
+    EXPECT_EQ(Shown(program, "d1"), "queen_ww");
+}
+
+TEST(ClickRoads, GamePositionCaptureIsFramedYellow) {
+    RunFolder folder;
+    Program program;
+    ModalWatcher watcher;
+    program.fChess.SetPositionChooserDisplay(
+        [](position::TfPosition& chooser) { chooser.btSelectClick(); }); // Opening I
+    program.Choose("mChessGame");
+    ClickField(program, "f3"); // the white knight
+    ClickField(program, "e5"); // takes the black pawn
+    EXPECT_EQ(FrameOn(program, 2), "field e5 #FFFF00");
+    EXPECT_TRUE(watcher.Boxes.empty());
+    EXPECT_EQ(Shown(program, "e5"), "pawn_bb");
+}
+
+TEST(Buttons, HintsWritesTheRulesOfTheSelectedPiece) {
+    RunFolder folder;
+    Program program;
+    program.Choose("mChessBegin");
+    ClickField(program, "e2");
+    ClickNamed(program, "btHint");
+    const auto* hint = program.Child<chess::qt::MemoBox>("edHint");
+    EXPECT_EQ(hint->toPlainText(),
+              "General rule: You may not capture your own pieces.\n"
+              "The pawns can only move forward one square at a time, except for their very "
+              "first move where they can move forward two squares. You may not jump over other "
+              "pieces.");
+    ClickNamed(program, "btHint");
+    EXPECT_EQ(hint->toPlainText(), "");
+}
+
+TEST(Buttons, ShowFramesTheKnightsTargets) {
+    RunFolder folder;
+    Program program;
+    program.Choose("mChessBegin");
+    ClickField(program, "g1");
+    ClickNamed(program, "btShow");
+    EXPECT_EQ(FrameOn(program, 1), "field g1 #0000FF");
+    EXPECT_EQ(FrameOn(program, 3), "field f3 #00FF00");
+    EXPECT_EQ(FrameOn(program, 4), "field h3 #00FF00");
+    EXPECT_EQ(FrameOn(program, 5), "hidden");
+}
+
+} // namespace
