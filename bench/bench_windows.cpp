@@ -1,10 +1,12 @@
 // The five mode commands of the main window, each from its menu item to the repainted window
-// (offscreen). The game-position command selects Opening I without showing the chooser.
+// (offscreen; the game-position command selects Opening I without showing the chooser), and
+// one judged click on a field picture.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include "bench_folder.h"
@@ -39,6 +41,28 @@ BENCHMARK_CAPTURE(BM_ModeCommand, Pieces, "mChessPieces")->Apply(Measured);
 BENCHMARK_CAPTURE(BM_ModeCommand, Castling, "mChessCastling")->Apply(Measured);
 BENCHMARK_CAPTURE(BM_ModeCommand, Begin, "mChessBegin")->Apply(Measured);
 BENCHMARK_CAPTURE(BM_ModeCommand, Game, "mChessGame")->Apply(Measured);
+
+// One judged click: in the opening, with the pawn on e2 selected, a click on e4 through the
+// field picture (green frame, no message box).
+void BM_JudgedClick(benchmark::State& state) {
+    chess::TfChess window;
+    window.show();
+    window.findChild<QAction*>(QLatin1String("mChessBegin"))->trigger();
+    QWidget* e2 = window.findChild<QWidget*>(QLatin1String("imField13"));
+    QWidget* e4 = window.findChild<QWidget*>(QLatin1String("imField29"));
+    QTest::mouseClick(e2, Qt::LeftButton);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::mouseClick(e4, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    if (window.State().SelCol != 5) state.SkipWithError("e2 is not selected");
+}
+
+BENCHMARK(BM_JudgedClick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
