@@ -52,14 +52,6 @@ struct CheckTables {
     TCheck2Pos WhiteCheck2, BlackCheck2;
     TCheckmatePos WhiteCheckmate, BlackCheckmate;
 
-    void EmptyAll() {
-        EmptyTable(WhiteCheck);
-        EmptyTable(BlackCheck);
-        EmptyTable(WhiteCheck2);
-        EmptyTable(BlackCheck2);
-        EmptyTable(WhiteCheckmate);
-        EmptyTable(BlackCheckmate);
-    }
     bool operator==(const CheckTables&) const = default;
 };
 
