@@ -3,8 +3,9 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
+PREFIX     ?=
 
-.PHONY: all deps configure build test run sanitize bench clean
+.PHONY: all deps configure build test run install package sanitize bench clean
 
 all: build
 
@@ -22,6 +23,15 @@ test: build
 
 run: build
 	@cd run && ../$(BUILD)/src/quorvane
+
+# Installs the program, its pictures and help texts, the desktop entry and the icons under
+# PREFIX (default /usr/local); DESTDIR=DIR stages the installation below DIR.
+install: build
+	@cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+# Builds the Debian package $(BUILD)/quorvane_VERSION_ARCH.deb.
+package: build
+	@cd $(BUILD) && cpack
 
 # The tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps

@@ -1,7 +1,8 @@
 // Draws every picture of the program and writes them into the source tree:
 //   run/res/*.jpg                                   the 26 field pictures, read at run time
 //   src/chess/window/qt/pictures/board.png          the board, compiled into the program
-//   src/chess/window/qt/pictures/quorvane.png       the program icon
+//   src/chess/window/qt/pictures/quorvane.png       the program icon, 256 x 256
+//   packaging/icons/quorvane-48.png (64, 128)       the icon in the smaller installed sizes
 // Usage: picture_generator SOURCE_DIR [PREVIEW_DIR]
 // With PREVIEW_DIR it also writes preview pictures there: every field picture enlarged, and
 // the board with the start position laid over it as the main window shows it.
@@ -30,6 +31,7 @@ const QString PieceFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const QString LabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 constexpr int JpegQuality = 92;
 constexpr int IconSize = 256;
+constexpr int SmallIconSizes[] = {48, 64, 128};
 
 void Save(const QImage& image, const QString& path, int quality = -1) {
     if (!image.save(path, nullptr, quality))
@@ -106,7 +108,9 @@ int main(int argc, char** argv) {
         const QDir source(QString::fromLocal8Bit(argv[1]));
         const QDir res(source.filePath("run/res"));
         const QDir compiled(source.filePath("src/chess/window/qt/pictures"));
-        if (!source.mkpath("run/res") || !source.mkpath("src/chess/window/qt/pictures"))
+        const QDir icons(source.filePath("packaging/icons"));
+        if (!source.mkpath("run/res") || !source.mkpath("src/chess/window/qt/pictures") ||
+            !source.mkpath("packaging/icons"))
             throw std::runtime_error("cannot create the output folders");
 
         const PieceArtist artist(PieceFont);
@@ -114,6 +118,8 @@ int main(int argc, char** argv) {
         const QImage board = BoardPicture(LoadFamily(LabelFont));
         Save(board, compiled.filePath("board.png"));
         Save(ProgramIcon(artist, IconSize), compiled.filePath("quorvane.png"));
+        for (int size : SmallIconSizes)
+            Save(ProgramIcon(artist, size), icons.filePath(QString("quorvane-%1.png").arg(size)));
 
         if (argc == 3) {
             const QDir preview(QString::fromLocal8Bit(argv[2]));
