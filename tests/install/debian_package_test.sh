@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Debian package that `make package` builds: its control fields and contents, that apt can
+# satisfy its dependencies, and that it installs into a scratch root, starts from another
+# folder and uninstalls without leaving a file behind.
+# Usage: debian_package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/installed_tree.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export PATH=$PATH:/usr/sbin:/sbin # dpkg looks for ldconfig
+
+quietly cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" ||
+    fail "cpack cannot build the package"
+deb=$(echo "$scratch"/package/quorvane_*.deb)
+[ -f "$deb" ] || fail "cpack wrote no quorvane_*.deb"
+
+[ "$(dpkg-deb -f "$deb" Package)" = quorvane ] || fail "wrong package name"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt Widgets"
+dpkg-deb -c "$deb" | awk '$2 != "root/root" { exit 1 }' || fail "files not owned by root"
+dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6) } $6 !~ /^usr\// && $6 != "" { exit 1 }' ||
+    fail "files outside /usr"
+quietly apt-get install --simulate --no-install-recommends "$deb" ||
+    fail "apt cannot install the package"
+
+root=$scratch/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+touch "$root/var/lib/dpkg/status"
+dpkg=(dpkg --root="$root" --force-not-root --force-depends --log=/dev/null)
+quietly "${dpkg[@]}" --install "$deb" || fail "dpkg cannot install the package"
+check_installed_tree "$root/usr"
+start_in_other_folder "$root/usr/bin/quorvane"
+
+quietly "${dpkg[@]}" --purge quorvane || fail "dpkg cannot remove the package"
+left=$(find "$root" ! -type d ! -path "$root/var/lib/dpkg/*")
+[ -z "$left" ] || fail "files left after removal: $left"
+echo "debian package: passed"
