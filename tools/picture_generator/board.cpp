@@ -85,11 +85,13 @@ void DrawLabels(QPainter& painter, const QString& family) {
 
 } // namespace
 
-QImage BoardPicture(const QString& labelFont) {
-    QImage image(BoardSize, BoardSize, QImage::Format_RGB32);
+QImage BoardPicture(const QString& labelFont, int scale) {
+    QImage image(BoardSize * scale, BoardSize * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale); // the painter keeps drawing in board coordinates
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawFrame(painter);
     DrawSquares(painter);
     DrawLabels(painter, labelFont);

@@ -8,7 +8,9 @@
 
 namespace pictures {
 
-// labelFont is the family of the font for the digits and letters.
-QImage BoardPicture(const QString& labelFont);
+// labelFont is the family of the font for the digits and letters. At scale 2 the picture has
+// twice as many pixels for screens of double density: the same board, with its lines, digits
+// and letters drawn sharp at that density and the wood enlarged smoothly.
+QImage BoardPicture(const QString& labelFont, int scale = 1);
 
 } // namespace pictures

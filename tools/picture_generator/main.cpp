@@ -1,6 +1,7 @@
 // Draws every picture of the program and writes them into the source tree:
 //   run/res/*.jpg                                   the 26 field pictures, read at run time
 //   src/chess/window/qt/pictures/board.png          the board, compiled into the program
+//   src/chess/window/qt/pictures/board@2x.png       the board for screens of double density
 //   src/chess/window/qt/pictures/quorvane.png       the program icon, 256 x 256
 //   packaging/icons/quorvane-48.png (64, 128)       the icon in the smaller installed sizes
 // Usage: picture_generator SOURCE_DIR [PREVIEW_DIR]
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         WriteFieldPictures(artist, res);
         const QImage board = BoardPicture(LoadFamily(LabelFont));
         Save(board, compiled.filePath("board.png"));
+        Save(BoardPicture(LoadFamily(LabelFont), 2), compiled.filePath("board@2x.png"));
         Save(ProgramIcon(artist, IconSize), compiled.filePath("quorvane.png"));
         for (int size : SmallIconSizes)
             Save(ProgramIcon(artist, size), icons.filePath(QString("quorvane-%1.png").arg(size)));
