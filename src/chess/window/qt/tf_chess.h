@@ -10,6 +10,7 @@
 #include "chess/model/one_based_array.h"
 #include "chess/window/chess_view.h"
 #include "chess/window/qt/highlight_frames.h"
+#include "chess/window/qt/picture_accessibility.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/training.h"
 #include "position/sample_positions.h"
@@ -110,6 +111,7 @@ class TfChess : public QMainWindow, public ChessView {
     QAction* mOptionsErrors = nullptr;
     qt::HighlightFrames Frames_;
     qt::PictureFiles pictureFiles_;
+    qt::PictureAccessibility accessibility_;
 
     help::TfHelp* fHelp_ = nullptr;
     position::TfPosition* fPosition_ = nullptr;

@@ -63,19 +63,23 @@ QAction* TfChess::ActionOf(OptionItem item) const {
 void TfChess::LoadPicture(Picture picture, const std::string& path) {
     qt::ClickablePicture* target = PictureOf(picture);
     target->setPixmap(pictureFiles_.Load(path));
+    accessibility_.PictureLoaded(target, picture, path);
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.
 void TfChess::SetPaletteEnabled(int slot, bool enabled) {
     Palette[slot]->SetClickable(enabled);
+    accessibility_.PaletteEnabled(Palette[slot], slot, enabled);
 }
 
 void TfChess::ShowFrame(int frame, Picture picture, FrameColor colour) {
     Frames_.Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
+    accessibility_.FrameShown(frame, PictureOf(picture), colour);
 }
 
 void TfChess::HideFrame(int frame) {
     Frames_.Hide(frame);
+    accessibility_.FrameHidden(frame);
 }
 
 // A modal box with the caption as its title, the text, the icon of its kind and one OK

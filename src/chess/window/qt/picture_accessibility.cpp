@@ -1,0 +1,83 @@
+#include "chess/window/qt/picture_accessibility.h"
+
+#include <QStringList>
+
+#include "chess/model/notation.h"
+
+namespace chess::qt {
+
+QString PictureContent(const std::string& path) {
+    // The file name without folder and ".jpg": "pawn_wb" or "empty_b".
+    const std::size_t start = path.find_last_of("/\\") + 1; // 0 when there is no folder
+    std::string name = path.substr(start);
+    name = name.substr(0, name.rfind('.'));
+    const std::size_t underscore = name.find('_');
+    const std::string piece = name.substr(0, underscore);
+    if (piece == "empty" || underscore == std::string::npos || underscore + 1 >= name.size())
+        return QString::fromStdString(piece);
+    return QString::fromStdString(ColorName(name[underscore + 1]) + " " + piece);
+}
+
+QString FieldAccessibleName(int number, const std::string& path) {
+    const int col = (number - 1) % 8 + 1, row = (number - 1) / 8 + 1;
+    return QStringLiteral("%1%2, %3").arg(QChar('a' + col - 1)).arg(row).arg(PictureContent(path));
+}
+
+QString FrameMeaning(int frame, FrameColor colour) {
+    const bool red = colour == Red, yellow = colour == Yellow;
+    if (frame == 1) return red ? QStringLiteral("invalid") : QStringLiteral("selected");
+    if (frame == 2) {
+        if (red) return QStringLiteral("invalid");
+        if (yellow) return QStringLiteral("capture");
+        return colour == Green ? QStringLiteral("valid move") : QStringLiteral("target");
+    }
+    if (red) return QStringLiteral("target, invalid");
+    return yellow ? QStringLiteral("target, capture") : QStringLiteral("target");
+}
+
+void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
+                                         const std::string& path) {
+    if (picture.Kind == PictureKind::Field) {
+        widget->setAccessibleName(FieldAccessibleName(picture.Number, path));
+    } else if (picture.Kind == PictureKind::Palette) {
+        paletteContent_[picture.Number] = PictureContent(path);
+        NamePalette(widget, picture.Number);
+    }
+}
+
+void PictureAccessibility::PaletteEnabled(QWidget* widget, int slot, bool enabled) {
+    paletteDisabled_[slot] = !enabled;
+    NamePalette(widget, slot);
+}
+
+// "white rook"; a slot that shows an empty field names the piece it holds otherwise: "rook,
+// empty". ", disabled" follows while the slot takes no clicks.
+void PictureAccessibility::NamePalette(QWidget* widget, int slot) const {
+    QString name = paletteContent_[slot];
+    if (name.isEmpty() || name == QStringLiteral("empty"))
+        name = widget->toolTip() + (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+    if (paletteDisabled_[slot]) name += QStringLiteral(", disabled");
+    widget->setAccessibleName(name);
+}
+
+void PictureAccessibility::FrameShown(int frame, QWidget* widget, FrameColor colour) {
+    QPointer<QWidget> before = frames_[frame].Widget;
+    frames_[frame] = {widget, FrameMeaning(frame, colour)};
+    if (before && before != widget) Describe(before);
+    Describe(widget);
+}
+
+void PictureAccessibility::FrameHidden(int frame) {
+    QPointer<QWidget> before = frames_[frame].Widget;
+    frames_[frame] = {};
+    if (before) Describe(before);
+}
+
+void PictureAccessibility::Describe(QWidget* widget) const {
+    QStringList meanings;
+    for (const Mark& mark : frames_)
+        if (mark.Widget == widget && !meanings.contains(mark.Meaning)) meanings << mark.Meaning;
+    widget->setAccessibleDescription(meanings.join(QStringLiteral("; ")));
+}
+
+} // namespace chess::qt

@@ -1,0 +1,56 @@
+#pragma once
+// What a screen reader says about the field and palette pictures. Every field picture is named
+// after its field and what it shows ("e4, white pawn", "a8, empty"), every palette picture
+// after its piece ("white rook", "rook, empty" once the set-up took the piece away, and
+// ", disabled" while it takes no clicks). The highlight
+// frames add their meaning to the description of the picture they surround ("selected",
+// "valid move", "capture", "invalid", "target"). The texts follow the loaded picture files and
+// the frames as the window shows them, so they stay true after every change of the board.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "chess/model/one_based_array.h"
+#include "chess/model/picture.h"
+#include "chess/window/chess_view.h"
+
+namespace chess::qt {
+
+// What a picture file shows, from its name: "white pawn" for ./res/pawn_wb.jpg, "empty" for
+// ./res/empty_b.jpg.
+QString PictureContent(const std::string& path);
+
+// The name of field picture 1..64 that shows `path`: "e4, white pawn".
+QString FieldAccessibleName(int number, const std::string& path);
+
+// The meaning of `frame` (1..32) drawn in `colour` around a picture.
+QString FrameMeaning(int frame, FrameColor colour);
+
+class PictureAccessibility {
+  public:
+    // After `path` was loaded into `widget`, the picture `picture` of the window.
+    void PictureLoaded(QWidget* widget, Picture picture, const std::string& path);
+    // After palette slot 1..16 (shown by `widget`) was switched on or off.
+    void PaletteEnabled(QWidget* widget, int slot, bool enabled);
+    // After `frame` was shown around `widget`, or hidden.
+    void FrameShown(int frame, QWidget* widget, FrameColor colour);
+    void FrameHidden(int frame);
+
+  private:
+    struct Mark {
+        QPointer<QWidget> Widget; // none while the frame is hidden
+        QString Meaning;
+    };
+
+    void NamePalette(QWidget* widget, int slot) const;
+    // The description of `widget`: the meanings of the frames around it, in frame order.
+    void Describe(QWidget* widget) const;
+
+    OneBasedArray<QString, 16> paletteContent_{};
+    OneBasedArray<bool, 16> paletteDisabled_{};
+    OneBasedArray<Mark, 32> frames_{};
+};
+
+} // namespace chess::qt
