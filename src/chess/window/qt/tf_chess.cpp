@@ -16,6 +16,7 @@
 #include "chess/model/notation.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/event_guard.h"
+#include "chess/window/qt/high_density_picture.h"
 #include "chess/window/qt/memo_box.h"
 #include "help/tf_help.h"
 
@@ -131,9 +132,10 @@ void TfChess::CreateComponents() {
     client->setFont(font);
     setCentralWidget(client);
 
-    imBoard = Place(new QLabel(client), "imBoard", 20, 20, 600, 600);
-    const QPixmap board(QStringLiteral(":/pictures/board.png"));
-    if (!board.isNull()) imBoard->setPixmap(board);
+    auto* board = Place(new qt::HighDensityPicture(client), "imBoard", 20, 20, 600, 600);
+    board->setPixmap(QPixmap(QStringLiteral(":/pictures/board.png")));
+    board->SetDoubleDensityPixmap(QPixmap(QStringLiteral(":/pictures/board@2x.png")));
+    imBoard = board;
 
     for (int n = 1; n <= 64; ++n) {
         const int col = (n - 1) % 8 + 1, row = (n - 1) / 8 + 1;
