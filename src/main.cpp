@@ -11,6 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString icon = QStringLiteral(":/pictures/quorvane.png");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
