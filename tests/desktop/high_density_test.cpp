@@ -114,27 +114,24 @@ TEST_F(Screenshot, TheFrameOfTheSelectedFieldLiesOnItsPicture) {
         EXPECT_NE(shot_.pixel(outside), FrameBlue) << outside.x() << "," << outside.y();
 }
 
-// Inside the frame the picture of the white pawn on its light square shows, where the square
-// is, as a smooth enlargement of the 60 x 60 picture file.
+// Each field shows its picture file exactly over its square, enlarged smoothly to the screen's
+// density: the screenshot matches a smooth enlargement of the file there, and matches it
+// worse one screen pixel to the side.
 TEST_F(Screenshot, FieldPicturesLieOverTheirSquaresAndAreEnlargedSmoothly) {
     for (const auto& [col, row, file] :
          {std::tuple{5, 2, "res/pawn_ww.jpg"}, std::tuple{5, 4, "res/empty_w.jpg"},
           std::tuple{4, 8, "res/queen_bb.jpg"}, std::tuple{1, 1, "res/rook_wb.jpg"}}) {
         const QRect field = FieldRect(col, row);
-        const int bar = static_cast<int>(4 * scale_);
-        const QImage picture =
+        const int bar = static_cast<int>(4 * scale_); // e2 carries the frame
+        const QRect inside = field.adjusted(bar, bar, -bar, -bar);
+        const QImage expected =
             QImage(QString::fromLatin1(file))
                 .scaled(field.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-        const QRect inside = field.adjusted(bar, bar, -bar, -bar);
-        EXPECT_LT(MeanDifference(shot_, inside, picture.copy(inside.translated(-field.topLeft()))),
-                  4)
-            << file;
-        // One screen pixel to the side, the same comparison is clearly worse.
-        EXPECT_GT(MeanDifference(shot_, inside.translated(1, 0),
-                                 picture.copy(inside.translated(-field.topLeft()))),
-                  MeanDifference(shot_, inside, picture.copy(inside.translated(-field.topLeft()))))
-            << file;
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(inside.translated(-field.topLeft()));
+        const double here = MeanDifference(shot_, inside, expected);
+        EXPECT_LT(here, 4) << file;
+        EXPECT_GT(MeanDifference(shot_, inside.translated(1, 0), expected), here) << file;
     }
 
     if (scale_ < 2) return;
