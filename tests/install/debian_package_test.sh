@@ -24,11 +24,22 @@ dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6) } $6 !~ /^usr\// && $6 != "" { 
 quietly apt-get install --simulate --no-install-recommends "$deb" ||
     fail "apt cannot install the package"
 
+# dpkg installs into a root of its own with its own package database; only root may give the
+# files their owner, so elsewhere the package is only unpacked there.
 root=$scratch/root
+if [ "$(id -u)" -ne 0 ]; then
+    dpkg-deb -x "$deb" "$root"
+    check_installed_tree "$root/usr"
+    start_in_other_folder "$root/usr/bin/quorvane"
+    echo "debian package: passed (installation and removal by dpkg are checked as root only)"
+    exit 0
+fi
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status"
-dpkg=(dpkg --root="$root" --force-not-root --force-depends --log=/dev/null)
+dpkg=(dpkg --root="$root" --force-depends --log=/dev/null)
 quietly "${dpkg[@]}" --install "$deb" || fail "dpkg cannot install the package"
+[ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Status}' quorvane)" = installed ] ||
+    fail "dpkg does not list the package as installed"
 check_installed_tree "$root/usr"
 start_in_other_folder "$root/usr/bin/quorvane"
 
