@@ -38,8 +38,9 @@ check_installed_tree() {
     done
 
     local entry=$prefix/share/applications/$id.desktop
-    desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-    [ -z "$(desktop-file-validate "$entry")" ] || fail "desktop-file-validate has remarks"
+    local remarks
+    remarks=$(desktop-file-validate "$entry") || fail "desktop-file-validate rejects: $remarks"
+    [ -z "$remarks" ] || fail "desktop-file-validate remarks: $remarks"
     grep -qx 'Exec=quorvane' "$entry" || fail "the desktop entry does not run the launcher"
     grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
     quietly appstreamcli validate-tree --no-net --strict "$prefix" ||
