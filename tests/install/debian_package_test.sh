@@ -30,7 +30,7 @@ root=$scratch/root
 if [ "$(id -u)" -ne 0 ]; then
     dpkg-deb -x "$deb" "$root"
     check_installed_tree "$root/usr"
-    start_in_other_folder "$root/usr/bin/quorvane"
+    start_in_other_folder "$root/usr/bin/quorvane" "$scratch/elsewhere"
     echo "debian package: passed (installation and removal by dpkg are checked as root only)"
     exit 0
 fi
@@ -41,7 +41,7 @@ quietly "${dpkg[@]}" --install "$deb" || fail "dpkg cannot install the package"
 [ "$(dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Status}' quorvane)" = installed ] ||
     fail "dpkg does not list the package as installed"
 check_installed_tree "$root/usr"
-start_in_other_folder "$root/usr/bin/quorvane"
+start_in_other_folder "$root/usr/bin/quorvane" "$scratch/elsewhere"
 
 quietly "${dpkg[@]}" --purge quorvane || fail "dpkg cannot remove the package"
 left=$(find "$root" ! -type d ! -path "$root/var/lib/dpkg/*")

@@ -15,7 +15,7 @@ check_installed_tree "$prefix"
 
 mkdir "$scratch/links"
 ln -s ../opt/quorvane/bin/quorvane "$scratch/links/quorvane"
-start_in_other_folder "$scratch/links/quorvane"
+start_in_other_folder "$scratch/links/quorvane" "$scratch/elsewhere"
 
 # Without the launcher, the program started in a folder without its data reports the first
 # missing picture in its error box: the check above would have seen that.

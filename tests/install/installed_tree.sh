@@ -53,13 +53,12 @@ check_installed_tree() {
     done
 }
 
-# start_in_other_folder LAUNCHER: starts LAUNCHER under Xvfb from an empty folder and checks
-# that the main window comes up (which it only does when every picture loaded).
+# start_in_other_folder LAUNCHER FOLDER: starts LAUNCHER under Xvfb from FOLDER, a new empty
+# folder, and checks that the main window comes up (which it only does when every picture
+# loaded).
 start_in_other_folder() {
-    local elsewhere
-    elsewhere=$(mktemp -d)
-    (cd "$elsewhere" && xvfb-run -a -s "-screen 0 1400x800x24" \
+    mkdir "$2"
+    (cd "$2" && xvfb-run -a -s "-screen 0 1400x800x24" \
         bash "$(dirname "${BASH_SOURCE[0]}")/start_check.sh" window "$1") ||
         fail "$1 did not start from another folder"
-    rmdir "$elsewhere"
 }
