@@ -1,11 +1,13 @@
 #pragma once
 // A picture that also comes at double density, such as the board with its digits and letters.
 // On a screen whose device pixel ratio is above 1 the double-density form is shown, so lines
-// and letters stay sharp there instead of being enlarged; elsewhere the picture shows as a
-// plain label shows it.
+// and letters stay sharp there instead of being enlarged; elsewhere the normal form is shown.
+// Each form is decoded when it is first painted, so a screen never pays for the form it does
+// not show.
 
 #include <QLabel>
 #include <QPixmap>
+#include <QString>
 
 namespace chess::qt {
 
@@ -15,14 +17,15 @@ class HighDensityPicture : public QLabel {
   public:
     explicit HighDensityPicture(QWidget* parent);
 
-    // The picture with twice the pixels in each direction.
-    void SetDoubleDensityPixmap(const QPixmap& pixmap);
+    // The picture file, and the one with twice the pixels in each direction.
+    void SetPictureFiles(const QString& normal, const QString& doubleDensity);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QPixmap doubleDensity_;
+    QString normalFile_, doubleDensityFile_;
+    QPixmap normal_, doubleDensity_;
 };
 
 } // namespace chess::qt

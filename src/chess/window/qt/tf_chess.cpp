@@ -133,8 +133,8 @@ void TfChess::CreateComponents() {
     setCentralWidget(client);
 
     auto* board = Place(new qt::HighDensityPicture(client), "imBoard", 20, 20, 600, 600);
-    board->setPixmap(QPixmap(QStringLiteral(":/pictures/board.png")));
-    board->SetDoubleDensityPixmap(QPixmap(QStringLiteral(":/pictures/board@2x.png")));
+    board->SetPictureFiles(QStringLiteral(":/pictures/board.png"),
+                           QStringLiteral(":/pictures/board@2x.png"));
     imBoard = board;
 
     for (int n = 1; n <= 64; ++n) {
