@@ -41,7 +41,9 @@ sanitize: deps
 		ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && $(CTEST_ENV) "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+		if [ -f "$$b" ] && [ -x "$$b" ]; then $(CTEST_ENV) "$$b" || exit 1; fi; \
+	done
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD)
