@@ -1,0 +1,60 @@
+#include "box_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+
+namespace robustness {
+
+BoxAnswerer::BoxAnswerer(std::function<void(position::TfPosition&)> chooser)
+    : chooser_(std::move(chooser)) {
+    qApp->installEventFilter(this);
+}
+
+BoxAnswerer::~BoxAnswerer() {
+    qApp->removeEventFilter(this);
+}
+
+// A modal window is shown just before its own event loop starts; the answer is queued, so
+// that this loop is the one that runs it.
+bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal()) {
+            QPointer<QWidget> shown(window);
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown] {
+                    if (shown && shown->isVisible()) Answer(shown);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void BoxAnswerer::Answer(QWidget* window) {
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        Boxes.push_back({box->windowTitle(), box->text(), box->icon(),
+                         static_cast<int>(box->buttons().size())});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    } else if (auto* chooser = qobject_cast<position::TfPosition*>(window)) {
+        if (chooser_)
+            chooser_(*chooser);
+        else
+            chooser->findChild<QPushButton*>(QStringLiteral("btSelect"))->click();
+    } else {
+        ++Unexpected;
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+}
+
+} // namespace robustness
