@@ -1,5 +1,7 @@
 #include "chess/window/qt/picture_file.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <system_error>
 
@@ -7,9 +9,27 @@
 
 namespace chess::qt {
 
+namespace {
+
+// Whether the picture data of a JPEG file is whole: its last scan is followed by the
+// end-of-image marker. The decoder would make up the rest of a file cut off inside its picture
+// data and show it grey without a word.
+bool EndsItsLastScan(const QByteArray& bytes) {
+    const qsizetype scan = bytes.lastIndexOf("\xFF\xDA");
+    return scan >= 0 && bytes.indexOf("\xFF\xD9", scan) >= 0;
+}
+
+} // namespace
+
 QPixmap ReadJpeg(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setDecideFormatFromContent(true);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw FileLoadError(path);
+    QBuffer bytes;
+    bytes.setData(file.readAll());
+    if (file.error() != QFileDevice::NoError || !EndsItsLastScan(bytes.data()))
+        throw FileLoadError(path);
+    bytes.open(QIODevice::ReadOnly);
+    QImageReader reader(&bytes);
     if (reader.format() != "jpeg") throw FileLoadError(path);
     const QImage image = reader.read();
     if (image.isNull()) throw FileLoadError(path);
