@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "chess/window/chess_view.h"
 
@@ -67,11 +70,22 @@ void TfHelp::SetTitle(const QString& title) {
     stTitle->setText(title);
 }
 
+// A help text is a few pages. A far larger file is no help text, and laying out its lines
+// could keep the window from answering for seconds: it is refused once one byte more than the
+// largest help file has been read.
 void TfHelp::LoadHelpFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw chess::FileLoadError(path);
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(MaxHelpFileSize + 1);
     if (file.error() != QFileDevice::NoError) throw chess::FileLoadError(path);
+    if (bytes.size() > MaxHelpFileSize) {
+        const QLocale locale;
+        const qint64 size = std::max<qint64>(file.size(), bytes.size());
+        throw chess::FileLoadError(
+            path, QStringLiteral("it is too large for a help text (%1 bytes; at most %2 bytes)")
+                      .arg(locale.toString(size), locale.toString(MaxHelpFileSize))
+                      .toStdString());
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1); // a byte-order mark is no text
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);    // the last line's end adds no line

@@ -19,8 +19,13 @@ class TfHelp : public QWidget {
 
     void ClearText();
     void SetTitle(const QString& title);
-    // Loads the UTF-8 text file at `path` into the text box, one line per line of the file.
-    // Throws chess::FileLoadError naming the path when the file cannot be opened or read.
+    // The largest help file shown, in bytes.
+    static constexpr qint64 MaxHelpFileSize = 64 * 1024;
+
+    // Loads the UTF-8 text file at `path` into the text box, one line per line of the file;
+    // bytes that are no UTF-8 show as replacement characters. Throws chess::FileLoadError
+    // naming the path when the file cannot be opened or read, or is larger than
+    // MaxHelpFileSize.
     void LoadHelpFile(const std::string& path);
 
     // Hides the window; the text stays until the next help command replaces it.

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "box_answerer.h"
+#include "help/tf_help.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Damage {
     const char* Name;
     std::function<void(const QString& path)> Apply;
     bool RemovesReadPermission = false;
+    QString BoxMentions = {}; // what the error box says besides the file's name
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -159,5 +161,120 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPicture, testing::ValuesIn(PictureDamages), TestName);
+
+// ---- Help texts ---------------------------------------------------------------------------
+
+QString HelpTitle(const Program& program) {
+    return program.fHelp.findChild<QLabel*>(QStringLiteral("stTitle"))->text();
+}
+QString HelpText(const Program& program) {
+    return program.fHelp.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+}
+
+// `size` bytes of 64-byte lines.
+QByteArray Lines(qint64 size) {
+    QByteArray bytes;
+    while (bytes.size() + 64 <= size)
+        bytes += QByteArray(63, 'x') + '\n';
+    return bytes + QByteArray(size - bytes.size(), 'y');
+}
+
+QString SizeText(qint64 bytes) {
+    return QLocale().toString(bytes) + QStringLiteral(" bytes");
+}
+
+// The 50 MiB file is sparse: it takes next to no room on the disk.
+const Damage HelpRefusals[] = {
+    Missing,
+    Folder,
+    Unreadable,
+    {"one byte over the largest help text",
+     [](const QString& path) { Write(path, Lines(help::TfHelp::MaxHelpFileSize + 1)); }, false,
+     QStringLiteral("too large for a help text (%1;")
+         .arg(SizeText(help::TfHelp::MaxHelpFileSize + 1))},
+    {"of 50 MiB",
+     [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.resize(50 * 1024 * 1024));
+     },
+     false, QStringLiteral("too large for a help text (%1;").arg(SizeText(50 * 1024 * 1024))},
+};
+
+class RefusedHelpFile : public testing::TestWithParam<Damage> {};
+
+// The help command ends at the file: the title is already set and the text box emptied, the
+// window stays hidden. Afterwards the help commands and the main window work as before.
+TEST_P(RefusedHelpFile, IsReportedByNameAndTheProgramGoesOn) {
+    const Damage& damage = GetParam();
+    RunFolder folder;
+    const QString path = QStringLiteral("chess.txt");
+    const QByteArray bytes = ReadAll(path);
+    damage.Apply(path);
+    if (damage.RemovesReadPermission && StillReadable(path))
+        GTEST_SKIP() << "this user reads files without read permission (root does)";
+
+    BoxAnswerer answerer;
+    Program program;
+    program.Choose("mHelpQuick");
+    program.Choose("mHelpQuick");
+    ASSERT_FALSE(HelpText(program).isEmpty());
+    program.Choose("mHelpChess");
+    ASSERT_EQ(answerer.Boxes.size(), 1u);
+    const qt_testing::SeenBox& box = answerer.Boxes[0];
+    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.Text.contains(QLatin1String("\"chess.txt\""))) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.contains(damage.BoxMentions)) << box.Text.toStdString();
+    EXPECT_FALSE(program.fHelp.isVisible());
+    EXPECT_EQ(HelpTitle(program), "Chess game help.");
+    EXPECT_EQ(HelpText(program), "");
+
+    Mend(path, bytes);
+    program.Choose("mHelpChess");
+    EXPECT_TRUE(program.fHelp.isVisible());
+    EXPECT_EQ(HelpText(program), "The pieces\n\nThe board");
+    program.Choose("mChessBegin");
+    EXPECT_EQ(program.fChess.State().Mode, "begin");
+    EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField5")), "king_wb");
+    EXPECT_EQ(answerer.Boxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedHelpFile, testing::ValuesIn(HelpRefusals), TestName);
+
+// Help files that are odd but small are shown as well as they can be, without a box.
+TEST(OddHelpFile, IsShownAsWellAsItCanBe) {
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>(i % 256);
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QString Shown; // the text box's text; empty for any text with a replacement character
+    } cases[] = {
+        {"empty", "", ""},
+        {"Latin-1, no UTF-8", "caf\xe9 cr\xe8me\nline 2\n",
+         QStringLiteral("caf\uFFFD cr\uFFFDme\nline 2")},
+        {"Windows line ends", "one\r\ntwo\r\n", "one\ntwo"},
+        {"a byte-order mark", "\xEF\xBB\xBFmarked\n", "marked"},
+        {"the largest help text", Lines(help::TfHelp::MaxHelpFileSize),
+         QString::fromLatin1(Lines(help::TfHelp::MaxHelpFileSize).chopped(1))},
+        {"binary", binary, {}},
+    };
+    RunFolder folder;
+    BoxAnswerer answerer;
+    Program program;
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.Name);
+        folder.WriteFile(QStringLiteral("help.txt"), odd.Bytes);
+        program.Choose("mHelpHelp");
+        EXPECT_TRUE(program.fHelp.isVisible());
+        if (odd.Shown.isEmpty() && !odd.Bytes.isEmpty())
+            EXPECT_TRUE(HelpText(program).contains(QChar::ReplacementCharacter));
+        else
+            EXPECT_EQ(HelpText(program), odd.Shown);
+        program.Choose("mHelpHelp"); // hides it again
+        EXPECT_FALSE(program.fHelp.isVisible());
+    }
+    EXPECT_TRUE(answerer.Boxes.empty());
+}
 
 } // namespace

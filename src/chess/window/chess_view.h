@@ -40,14 +40,19 @@ enum class Memo { edInstructions, edInstructions2, edHint };
 
 // Thrown by an operation that reads a file (picture or help text) it cannot load. The window
 // reports it in the standard error box at the event boundary; the running handler ends there.
+// `reason`, where given, says why a file that could be read is refused.
 class FileLoadError : public std::runtime_error {
   public:
-    explicit FileLoadError(std::string path)
-        : std::runtime_error("Cannot load file \"" + path + "\""), path_(std::move(path)) {}
+    explicit FileLoadError(std::string path, std::string reason = {})
+        : std::runtime_error("Cannot load file \"" + path + "\"" +
+                             (reason.empty() ? "" : ": " + reason)),
+          path_(std::move(path)), reason_(std::move(reason)) {}
     const std::string& Path() const { return path_; }
+    const std::string& Reason() const { return reason_; }
 
   private:
     std::string path_;
+    std::string reason_;
 };
 
 class ChessView {

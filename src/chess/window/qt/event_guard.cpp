@@ -22,9 +22,11 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const FileLoadError& error) {
-        ShowErrorBox(
-            parent,
-            QStringLiteral("Cannot open file \"%1\".").arg(QString::fromStdString(error.Path())));
+        const QString path = QString::fromStdString(error.Path());
+        ShowErrorBox(parent, error.Reason().empty()
+                                 ? QStringLiteral("Cannot open file \"%1\".").arg(path)
+                                 : QStringLiteral("Cannot open file \"%1\": %2.")
+                                       .arg(path, QString::fromStdString(error.Reason())));
     } catch (const std::exception& error) {
         ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {
