@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 PREFIX     ?=
 
-.PHONY: all deps configure build test run install package sanitize bench clean
+.PHONY: all deps configure build test run install package sanitize memcheck bench clean
 
 all: build
 
@@ -39,6 +39,17 @@ sanitize: deps
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The tests of the Qt windows under valgrind's memcheck, the random window session shortened
+# to 2,000 actions: any memory error or definite leak fails.
+MEMCHECK_TESTS = tests/qt/qt_window_tests tests/robustness/robustness_tests
+memcheck: build
+	@cd $(BUILD) && for t in $(MEMCHECK_TESTS); do \
+		echo "memcheck: $$t"; \
+		$(CTEST_ENV) QUORVANE_ACTIONS=2000 valgrind --tool=memcheck --leak-check=full \
+			--show-leak-kinds=definite --errors-for-leak-kinds=definite --error-exitcode=1 \
+			--num-callers=30 ./$$t --gtest_brief=1 || exit 1; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
