@@ -20,8 +20,8 @@ class WindowSession {
   public:
     explicit WindowSession(unsigned seed);
 
-    // Takes one random action; returns what it did, as "field 29 (34,12)" or "Game position:
-    // Endgame II".
+    // Takes one random action; returns what it did, as "field 29 at 34,12" or "Game position:
+    // rbPosEnd2 and Select".
     std::string Act();
 
     // The first broken rule, or "" when all hold.

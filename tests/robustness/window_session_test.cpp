@@ -18,11 +18,11 @@ unsigned SeedOrDefault(unsigned seed) {
     return chosen ? static_cast<unsigned>(std::strtoul(chosen, nullptr, 10)) : seed;
 }
 
-// 20,000 actions; a tenth of that in the sanitizer build, where every click is far slower.
+// 20,000 actions; a quarter of that in the sanitizer build, which runs every test once more.
 int ActionsOrDefault() {
     if (const char* chosen = std::getenv("QUORVANE_ACTIONS")) return std::atoi(chosen);
 #if defined(__SANITIZE_ADDRESS__)
-    return 2000;
+    return 5000;
 #else
     return 20000;
 #endif
