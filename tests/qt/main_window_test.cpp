@@ -261,7 +261,11 @@ TEST(MainWindowMenu, ExitEndsTheProgramWithTheHelpWindowOpen) {
 
     // The event loop ends when the program does; a timer ends it otherwise.
     QTimer::singleShot(0, [&] { program.Choose("mChessExit"); });
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });
+    // A timer of this test's own, so that it cannot end a later test's event loop.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QApplication::exit(1); });
+    deadline.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(program.fChess.isVisible());
     EXPECT_FALSE(program.fHelp.isVisible());
