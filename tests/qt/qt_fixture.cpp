@@ -83,6 +83,16 @@ QString ShownPicture(const QLabel* picture) {
     return Distance(centre, PictureColour(best)) < 40 ? PictureNames()[best] : QString();
 }
 
+SeenBox AnswerMessageBox(QMessageBox* box) {
+    SeenBox seen{box->windowTitle(), box->text(), box->icon(),
+                 static_cast<int>(box->buttons().size())};
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+    return seen;
+}
+
 ModalWatcher::ModalWatcher(std::function<void(QWidget*)> other) : other_(std::move(other)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(5);
@@ -92,12 +102,7 @@ void ModalWatcher::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        Boxes.push_back({box->windowTitle(), box->text(), box->icon(),
-                         static_cast<int>(box->buttons().size())});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+        Boxes.push_back(AnswerMessageBox(box));
     } else if (other_) {
         other_(modal);
     }

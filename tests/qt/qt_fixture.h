@@ -60,6 +60,9 @@ struct SeenBox {
     int Buttons = 0;
 };
 
+// Records a message box and closes it with its OK button (or rejects it when it has none).
+SeenBox AnswerMessageBox(QMessageBox* box);
+
 // While it lives, looks every few milliseconds for a modal window: a message box is recorded
 // and closed with its OK button; any other modal window is passed to `other`, which must
 // close it.

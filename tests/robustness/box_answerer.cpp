@@ -37,12 +37,7 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
 void BoxAnswerer::Answer(QWidget* window) {
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
-        Boxes.push_back({box->windowTitle(), box->text(), box->icon(),
-                         static_cast<int>(box->buttons().size())});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+        Boxes.push_back(qt_testing::AnswerMessageBox(box));
     } else if (auto* chooser = qobject_cast<position::TfPosition*>(window)) {
         if (chooser_)
             chooser_(*chooser);

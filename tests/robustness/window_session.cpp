@@ -1,5 +1,7 @@
 #include "window_session.h"
 
+#include "support/session_invariants.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -28,16 +30,6 @@ constexpr chess::OneBasedArray<const char*, 16> PaletteObjectNames{
 
 constexpr chess::OneBasedArray<const char*, 6> RadioNames{
     {"rbPosOp1", "rbPosOp2", "rbPosEnd1", "rbPosEnd2", "rbPosMid1", "rbPosMid2"}};
-
-const std::set<std::string> PieceNames = {"king", "queen", "rook", "knight", "bishop", "pawn"};
-
-const std::map<std::string, std::set<std::string>> AllowedClickStates = {
-    {"setup", {"piece", "field"}},
-    {"moves", {"piece", "field"}},
-    {"begin", {"piece", "field"}},
-    {"position", {"piece", "field"}},
-    {"castling", {"king", "field", "rook", "done"}},
-};
 
 const std::set<QRgb> FrameColours = {qRgb(0x00, 0x00, 0xFF), qRgb(0x00, 0xFF, 0x00),
                                      qRgb(0xFF, 0xFF, 0x00), qRgb(0xFF, 0x00, 0x00),
@@ -75,15 +67,6 @@ QString PictureName(std::string_view piece, char pieceColour, char squareColour)
         .arg(QLatin1String(piece.data(), static_cast<qsizetype>(piece.size())))
         .arg(QLatin1Char(pieceColour))
         .arg(QLatin1Char(squareColour));
-}
-
-bool SamePieces(const chess::TBoard& a, const chess::TBoard& b) {
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r)
-            if (a(c, r).Piece != b(c, r).Piece ||
-                (!a(c, r).Piece.empty() && a(c, r).PieceColor != b(c, r).PieceColor))
-                return false;
-    return true;
 }
 
 } // namespace
@@ -196,28 +179,7 @@ std::string WindowSession::Broken() {
 }
 
 std::string WindowSession::BrokenBoard() const {
-    const chess::TrainingState& s = program_.fChess.State();
-    const auto modes = AllowedClickStates.find(s.Mode);
-    if (modes == AllowedClickStates.end()) return "unknown mode \"" + s.Mode + "\"";
-    if (!modes->second.count(s.ClickState))
-        return "click state \"" + s.ClickState + "\" in mode " + s.Mode;
-    int pieces = 0;
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            const chess::TField& field = s.Board(c, r);
-            if (field.Color != chess::FieldColor(c, r)) return "square colour" + Where(c, r);
-            if (field.Piece.empty()) continue;
-            ++pieces;
-            if (!PieceNames.count(field.Piece))
-                return "piece name \"" + field.Piece + "\"" + Where(c, r);
-            if (field.PieceColor != 'w' && field.PieceColor != 'b')
-                return "piece colour" + Where(c, r);
-        }
-    if (s.Mode == "moves" && pieces > 1)
-        return std::to_string(pieces) + " pieces in the piece-movement mode";
-    if ((s.Mode == "begin" || s.Mode == "position") && !SamePieces(s.Board, drawn_))
-        return "the board differs from the one the " + s.Mode + " command drew";
-    return {};
+    return testing_support::BrokenModel(program_.fChess.State(), drawn_);
 }
 
 std::string WindowSession::BrokenPictures() {

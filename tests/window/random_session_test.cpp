@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
-#include <set>
 
 #include "chess/window/display.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
+#include "support/session_invariants.h"
 
 using namespace chess;
 using namespace testing_support;
@@ -19,17 +19,6 @@ using namespace testing_support;
 namespace {
 
 constexpr int ActionsPerSession = 20000;
-
-const std::set<std::string> PieceNames = {"king", "queen", "rook", "knight", "bishop", "pawn"};
-
-// The click states each mode allows.
-const std::map<std::string, std::set<std::string>> AllowedClickStates = {
-    {"setup", {"piece", "field"}},
-    {"moves", {"piece", "field"}},
-    {"begin", {"piece", "field"}},
-    {"position", {"piece", "field"}},
-    {"castling", {"king", "field", "rook", "done"}},
-};
 
 class Session {
   public:
@@ -57,21 +46,14 @@ class Session {
     // Checks every invariant; returns a description of the first one broken, or "".
     std::string Broken() {
         const TrainingState& s = training_.State();
-        auto modes = AllowedClickStates.find(s.Mode);
-        if (modes == AllowedClickStates.end()) return "unknown mode " + s.Mode;
-        if (!modes->second.count(s.ClickState)) return "click state " + s.ClickState;
-        int pieces = 0;
+        const std::string model = BrokenModel(s, drawn_);
+        if (!model.empty()) return model;
         for (int c = 1; c <= 8; ++c)
             for (int r = 1; r <= 8; ++r) {
                 const TField& f = s.Board(c, r);
-                const std::string where = " at " + std::to_string(c) + "," + std::to_string(r);
-                if (!f.Piece.empty()) {
-                    ++pieces;
-                    if (!PieceNames.count(f.Piece)) return "piece name " + f.Piece + where;
-                    if (f.PieceColor != 'w' && f.PieceColor != 'b') return "piece colour" + where;
-                }
                 if (view_.FieldPictures[f.Image.Number] != FieldPath(f))
-                    return "picture " + view_.FieldPictures[f.Image.Number] + where;
+                    return "picture " + view_.FieldPictures[f.Image.Number] + " at " +
+                           std::to_string(c) + "," + std::to_string(r);
             }
         for (int frame = 1; frame <= 32; ++frame) {
             const ShownFrame& shown = view_.Frames[frame];
@@ -81,9 +63,6 @@ class Session {
             const bool palette = shown.Where.Kind == PictureKind::Palette && n >= 1 && n <= 16;
             if (!field && !palette) return "frame " + std::to_string(frame) + " on nothing";
         }
-        if ((s.Mode == "begin" || s.Mode == "position") && !SameContent(s.Board, drawn_))
-            return "the board changed in mode " + s.Mode;
-        if (s.Mode == "moves" && pieces > 1) return "more than one piece in the movement mode";
         return {};
     }
 
@@ -133,15 +112,6 @@ class Session {
         const std::string& mode = training_.State().Mode;
         if (mode == "begin" || mode == "position") drawn_ = training_.State().Board;
         return command.Name;
-    }
-
-    static bool SameContent(const TBoard& a, const TBoard& b) {
-        for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r)
-                if (a(c, r).Piece != b(c, r).Piece ||
-                    (!a(c, r).Piece.empty() && a(c, r).PieceColor != b(c, r).PieceColor))
-                    return false;
-        return true;
     }
 
     std::mt19937 random_;

@@ -1,0 +1,19 @@
+#pragma once
+// The invariants of the training state that every random session checks after each action,
+// whether it drives the logic directly or through the real window.
+
+#include <string>
+
+#include "chess/window/training_state.h"
+
+namespace testing_support {
+
+// The same piece of the same colour, or nothing, on every field of both boards.
+bool SamePieces(const chess::TBoard& a, const chess::TBoard& b);
+
+// Checks the mode and its click state, every field's square colour and content, at most one
+// piece in the piece-movement mode, and in the opening and game-position modes the board that
+// the mode command drew (`drawn`). Returns the first invariant broken, or "".
+std::string BrokenModel(const chess::TrainingState& state, const chess::TBoard& drawn);
+
+} // namespace testing_support
