@@ -5,7 +5,7 @@ JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 PREFIX     ?=
 
-.PHONY: all deps configure build test run install package sanitize memcheck bench clean
+.PHONY: all deps configure build test run install package sanitize memcheck bench format format-check clean
 
 all: build
 
@@ -55,6 +55,15 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 		if [ -f "$$b" ] && [ -x "$$b" ]; then $(CTEST_ENV) "$$b" || exit 1; fi; \
 	done
+
+# The C++ sources as .clang-format says: `make format` rewrites them, `make format-check`
+# fails on the first file that differs.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format: deps
+	@clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD)

@@ -12,9 +12,7 @@ void BM_LoadPosition(benchmark::State& state) {
     chess::TPieces white, black;
     chess::CheckTables t;
     for (auto _ : state) {
-        chess::LoadPosition(fields.PosPieces, fields.PosCheck, fields.PosCheck2,
-                            fields.PosCheckmate, white, black, t.WhiteCheck, t.BlackCheck,
-                            t.WhiteCheck2, t.BlackCheck2, t.WhiteCheckmate, t.BlackCheckmate);
+        chess::LoadPosition(fields, white, black, t);
         benchmark::DoNotOptimize(t);
     }
 }

@@ -11,8 +11,8 @@
 
 #include "bench_folder.h"
 #include "chess/window/qt/tf_chess.h"
-#include "help/tf_help.h"
-#include "position/tf_position.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
 
 namespace {
 

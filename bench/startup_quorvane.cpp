@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "chess/window/qt/tf_chess.h"
-#include "help/tf_help.h"
-#include "position/tf_position.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
 #include "startup_report.h"
 
 int main(int argc, char* argv[]) {

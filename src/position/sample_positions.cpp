@@ -56,7 +56,7 @@ std::string Characters(std::string_view text, std::size_t first, std::size_t las
 
 // Entry k of a table text, or empty when the text is shorter than 6k.
 void CutEntries(std::string_view text, chess::TPosCheck& entries) {
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = 1; k <= chess::TPosCheck::size(); ++k) {
         const auto end = static_cast<std::size_t>(6 * k);
         entries[k] = text.size() >= end ? std::string(text.substr(end - 6, 6)) : std::string();
     }
@@ -67,7 +67,7 @@ void CutEntries(std::string_view text, chess::TPosCheck& entries) {
 PositionFields CutPositionTexts(std::string_view pieces, std::string_view check,
                                 std::string_view check2, std::string_view checkmate) {
     PositionFields fields;
-    for (int k = 1; k <= 32; ++k) {
+    for (int k = 1; k <= chess::TPosPieces::size(); ++k) {
         const auto last = static_cast<std::size_t>(3 * k);
         fields.PosPieces[k] = Characters(pieces, last - 2, last);
     }

@@ -28,14 +28,7 @@ enum PositionNumber : int {
 };
 
 // What the chooser hands over: the chosen position cut into codes and entries.
-struct PositionFields {
-    chess::TPosPieces PosPieces;
-    chess::TPosCheck PosCheck;
-    chess::TPosCheck PosCheck2;
-    chess::TPosCheck PosCheckmate;
-
-    bool operator==(const PositionFields&) const = default;
-};
+using chess::PositionFields;
 
 // Cuts the texts of position `number` (1..6): piece code k is characters 3k-2..3k, table
 // entry k is characters 6k-5..6k where the text is at least 6k long, otherwise empty.

@@ -20,11 +20,7 @@ struct Loaded {
         for (int k = 1; k <= 16; ++k)
             White[k].Name = Black[k].Name = std::string(PaletteNames[k]);
     }
-    void Load(const position::PositionFields& f) {
-        LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, White, Black,
-                     Tables.WhiteCheck, Tables.BlackCheck, Tables.WhiteCheck2, Tables.BlackCheck2,
-                     Tables.WhiteCheckmate, Tables.BlackCheckmate);
-    }
+    void Load(const position::PositionFields& f) { LoadPosition(f, White, Black, Tables); }
     void Load(int number) { Load(SelectPosition(number)); }
 };
 
@@ -42,9 +38,9 @@ template <typename Table> int Used(const Table& table) {
     return count;
 }
 
-std::string Square(int col, int row) {
-    if (!TBoard::OnBoard(col, row)) return "--";
-    return {static_cast<char>('a' + col - 1), static_cast<char>('0' + row)};
+std::string SquareName(int col, int row) {
+    if (!chess::OnBoard(col, row)) return "--";
+    return FieldName(col, row);
 }
 
 } // namespace
@@ -74,7 +70,7 @@ TEST(SamplePositions, PiecesStandWhereTheTablesSay) {
             const TPieces& pieces = side == 0 ? loaded.White : loaded.Black;
             std::string squares;
             for (int k = 1; k <= 16; ++k)
-                squares += (k > 1 ? " " : "") + Square(pieces[k].Col, pieces[k].Row);
+                squares += (k > 1 ? " " : "") + SquareName(pieces[k].Col, pieces[k].Row);
             EXPECT_EQ(squares, expected[number - 1][side]);
             EXPECT_EQ(OnBoard(pieces), counts[number - 1][side]);
             EXPECT_EQ(pieces[1].Name, "king"); // names untouched

@@ -12,7 +12,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/window/qt/picture_accessibility.h"
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -25,9 +25,10 @@ QString Read(QObject* object, QAccessible::Text text) {
 
 struct Window : Program {
     QLabel* Field(const char* name) const {
-        const int col = chess::ColumnNumber(name[0]), row = chess::RowNumber(name[1]);
-        return Child<QLabel>(
-            QStringLiteral("imField%1").arg(chess::FieldNumber(col, row)).toLatin1().constData());
+        return Child<QLabel>(QStringLiteral("imField%1")
+                                 .arg(chess::FieldNumber(chess::ParseField(name).value()))
+                                 .toLatin1()
+                                 .constData());
     }
     QString Name(const char* field) const { return Read(Field(field), QAccessible::Name); }
     QString Description(const char* field) const {
@@ -58,7 +59,7 @@ TEST(Accessibility, EveryFieldNamesItsFieldAndContentAfterEveryChangeOfTheBoard)
     EXPECT_EQ(window.Name("e4"), "e4, empty");
     EXPECT_EQ(window.Name("a8"), "a8, black rook");
 
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     window.Choose("mChessCastling"); // moves the king and a rook on the board
     window.Click("e1");
     window.Click("g1");
@@ -78,7 +79,7 @@ TEST(Accessibility, AFieldWhosePictureFailsToLoadKeepsTheNameOfWhatItShows) {
     RunFolder folder;
     Window window;
     folder.Remove(QStringLiteral("res/pawn_ww.jpg")); // a white pawn on a light field: a2
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     window.Choose("mChessBegin");
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(window.Name("e1"), "e1, white king");

@@ -12,16 +12,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "qt_fixture.h"
+#include "chess/window/board_geometry.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
 using namespace qt_testing;
 
-// Window positions of the field pictures of column 1..8 and row 1..8, and of the board picture.
-constexpr int FieldX[] = {70, 133, 196, 259, 323, 385, 448, 512};
-constexpr int FieldY[] = {512, 448, 385, 323, 259, 196, 133, 70};
-constexpr int BoardLeft = 20, BoardTop = 20;
+using chess::geometry::BoardLeft;
+using chess::geometry::BoardTop;
 constexpr QRgb FrameBlue = 0xFF0000FF;
 
 // The program in its real run folder, in the opening mode with the pawn on e2 selected.
@@ -34,12 +33,17 @@ class Screenshot : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_->fChess));
         program_->Choose("mChessBegin");
         QTest::mouseClick(Field(5, 2), Qt::LeftButton);
-        QTest::qWait(200); // the X server shows what was painted
         scale_ = program_->fChess.devicePixelRatioF();
-        shot_ = program_->fChess.screen()->grabWindow(program_->fChess.winId()).toImage();
-        shot_ = shot_.convertToFormat(QImage::Format_RGB32);
         // The client area's corner in the screenshot, below the menu bar.
         client_ = program_->fChess.centralWidget()->mapTo(&program_->fChess, QPoint(0, 0));
+        // The X server shows what was painted once the blue frame around e2 is on the screen.
+        const bool painted = QTest::qWaitFor([this] {
+            shot_ = program_->fChess.screen()->grabWindow(program_->fChess.winId()).toImage();
+            shot_ = shot_.convertToFormat(QImage::Format_RGB32);
+            const QPoint corner = FieldRect(5, 2).topLeft() + QPoint(1, 1);
+            return shot_.rect().contains(corner) && shot_.pixel(corner) == FrameBlue;
+        });
+        ASSERT_TRUE(painted) << "the selection frame never reached the screen";
         if (const char* folder = std::getenv("QUORVANE_SCREENSHOTS"))
             shot_.save(QStringLiteral("%1/main-window-scale-%2.png")
                            .arg(QString::fromLocal8Bit(folder))
@@ -52,7 +56,7 @@ class Screenshot : public ::testing::Test {
 
     QLabel* Field(int col, int row) const {
         return program_->Child<QLabel>(
-            QStringLiteral("imField%1").arg((row - 1) * 8 + col).toLatin1().constData());
+            QStringLiteral("imField%1").arg(chess::FieldNumber(col, row)).toLatin1().constData());
     }
     // The screenshot's pixels of a rectangle given in client coordinates.
     QRect Device(QRect client) const {
@@ -60,7 +64,9 @@ class Screenshot : public ::testing::Test {
         return QRect(corner, client.size() * scale_);
     }
     QRect FieldRect(int col, int row) const {
-        return Device(QRect(FieldX[col - 1], FieldY[row - 1], 60, 60));
+        const chess::geometry::Point at = chess::geometry::FieldPosition(col, row);
+        return Device(
+            QRect(at.X, at.Y, chess::geometry::PictureSize, chess::geometry::PictureSize));
     }
 
     std::unique_ptr<Program> program_;

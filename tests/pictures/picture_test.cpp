@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chess/window/board_geometry.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,11 +21,10 @@ const QString ResDir = QStringLiteral(QUORVANE_RUN_DIR "/res/");
 constexpr std::array<const char*, 6> Pieces{"king", "queen", "rook", "knight", "bishop", "pawn"};
 constexpr std::array<char, 2> Colours{'w', 'b'};
 
-// Window positions of the field pictures (column 1..8 left edge, row 1..8 top edge) and of
-// the board picture.
-constexpr std::array<int, 8> FieldLeft{70, 133, 196, 259, 323, 385, 448, 512};
-constexpr std::array<int, 8> FieldTop{512, 448, 385, 323, 259, 196, 133, 70};
-constexpr int BoardLeft = 20, BoardTop = 20;
+using chess::geometry::BoardLeft;
+using chess::geometry::BoardTop;
+using chess::geometry::FieldLeft;
+using chess::geometry::FieldTop;
 
 QImage Load(const QString& path) {
     QImage image(path);
@@ -136,8 +137,7 @@ TEST(BoardPicture, SquaresLieUnderTheFieldPictures) {
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) {
             SCOPED_TRACE("column " + std::to_string(column) + ", row " + std::to_string(row));
-            const QRect area(FieldLeft[column - 1] - BoardLeft, FieldTop[row - 1] - BoardTop, 60,
-                             60);
+            const QRect area(FieldLeft[column] - BoardLeft, FieldTop[row] - BoardTop, 60, 60);
             const bool dark = (column + row) % 2 == 0;
             EXPECT_NEAR(MeanLuminance(board, area), dark ? darkTone : lightTone, 6);
             double darkest = 255;

@@ -7,17 +7,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
 using namespace qt_testing;
 
-// A modal-window answer that checks one radio button and then closes the chooser by `close`.
-std::function<void(QWidget*)> Pick(const char* radio, std::function<void(QWidget*)> close) {
-    return [radio, close](QWidget* modal) {
-        modal->findChild<QRadioButton*>(QLatin1String(radio))->click();
-        close(modal);
+// An answer to the chooser that checks one radio button and then closes it by `close`.
+std::function<void(position::TfPosition&)> Pick(const char* radio,
+                                                std::function<void(QWidget*)> close) {
+    return [radio, close](position::TfPosition& chooser) {
+        chooser.findChild<QRadioButton*>(QLatin1String(radio))->click();
+        close(&chooser);
     };
 }
 
@@ -73,7 +74,7 @@ TEST(PositionChooser, HasItsCaptionsAndPlaces) {
 TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher(Pick("rbPosEnd2", PressSelect));
+    BoxAnswerer watcher(Pick("rbPosEnd2", PressSelect));
     program.Choose("mChessGame");
 
     const chess::TrainingState& state = program.fChess.State();
@@ -87,7 +88,7 @@ TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
     EXPECT_EQ(Field(program, 11), "rook_bw");
     EXPECT_EQ(Field(program, 13), "rook_bw");
     EXPECT_EQ(Field(program, 5), "empty_b");
-    EXPECT_EQ(state.BlackCheckmate[1].Piece, "rook");
+    EXPECT_EQ(state.Tables.BlackCheckmate[1].Piece, "rook");
     EXPECT_TRUE(watcher.Boxes.empty());
 }
 
@@ -97,7 +98,7 @@ TEST(PositionChooser, ClosingWithoutSelectKeepsTheLastSelection) {
     RunFolder folder;
     Program program;
     {
-        ModalWatcher watcher(Pick("rbPosEnd2", PressEscape));
+        BoxAnswerer watcher(Pick("rbPosEnd2", PressEscape));
         program.Choose("mChessGame");
     }
     EXPECT_EQ(Field(program, 29), "pawn_ww") << "Opening I: a white pawn on e4";
@@ -106,13 +107,13 @@ TEST(PositionChooser, ClosingWithoutSelectKeepsTheLastSelection) {
     EXPECT_FALSE(Checked(program, "rbPosEnd2"));
 
     {
-        ModalWatcher watcher(Pick("rbPosMid1", PressSelect));
+        BoxAnswerer watcher(Pick("rbPosMid1", PressSelect));
         program.Choose("mChessGame");
     }
     EXPECT_EQ(Field(program, 51), "knight_wb") << "Middle game I: a white knight on c7";
     program.Choose("mChessPieces");
     {
-        ModalWatcher watcher(Pick("rbPosOp2", CloseWindow));
+        BoxAnswerer watcher(Pick("rbPosOp2", CloseWindow));
         program.Choose("mChessGame");
     }
     EXPECT_EQ(Field(program, 51), "knight_wb");

@@ -9,7 +9,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/window/qt/memo_box.h"
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using chess::qt::FrameBar;
 
 // Clicks field picture imField<number> of the field written as "e4".
 void ClickField(Program& program, const char* field) {
-    const int number = chess::FieldNumber(field[0] - 'a' + 1, field[1] - '0');
+    const int number = chess::FieldNumber(chess::ParseField(field).value());
     const QString name = QStringLiteral("imField%1").arg(number);
     QWidget* picture = program.fChess.findChild<QWidget*>(name);
     ASSERT_NE(picture, nullptr) << name.toStdString();
@@ -39,15 +39,14 @@ std::string FrameOn(const Program& program, int frame) {
         const QWidget* field =
             program.fChess.findChild<QWidget*>(QStringLiteral("imField%1").arg(number));
         if (field->pos() != top->pos()) continue;
-        const char name[] = {static_cast<char>('a' + (number - 1) % 8),
-                             static_cast<char>('1' + (number - 1) / 8), 0};
-        return std::string("field ") + name + " " + top->Colour().name().toUpper().toStdString();
+        return "field " + chess::FieldName(chess::SquareOf(number)) + " " +
+               top->Colour().name().toUpper().toStdString();
     }
     return "elsewhere";
 }
 
 std::string Shown(Program& program, const char* field) {
-    const int number = chess::FieldNumber(field[0] - 'a' + 1, field[1] - '0');
+    const int number = chess::FieldNumber(chess::ParseField(field).value());
     return ShownPicture(program.Child<QLabel>(("imField" + std::to_string(number)).c_str()))
         .toStdString();
 }
@@ -55,7 +54,7 @@ std::string Shown(Program& program, const char* field) {
 TEST(ClickRoads, OpeningPawnFromE2ToE4) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mChessBegin");
 
     ClickField(program, "e2");
@@ -80,7 +79,7 @@ TEST(ClickRoads, OpeningPawnFromE2ToE4) {
 TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mChessCastling");
     for (const char* field : {"e1", "g1", "h1", "f1"})
         ClickField(program, field);
@@ -100,7 +99,7 @@ TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
 TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mChessSetup");
     const char* palette[] = {
         "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
@@ -127,7 +126,7 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
 TEST(ClickRoads, GamePositionCaptureIsFramedYellow) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.fChess.SetPositionChooserDisplay(
         [](position::TfPosition& chooser) { chooser.btSelectClick(); }); // Opening I
     program.Choose("mChessGame");

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(HelpWindow, AMissingHelpFileIsReportedAndTheWindowStaysHidden) {
     RunFolder folder;
     Program program;
     folder.Remove(QStringLiteral("chess.txt"));
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mHelpChess");
 
     ASSERT_EQ(watcher.Boxes.size(), 1u);
@@ -92,7 +92,7 @@ TEST(AboutBox, ShowsThreeLinesEvenWithInformationSwitchedOff) {
     RunFolder folder;
     Program program;
     program.Choose("mOptionsMess");
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mHelpAbout");
 
     ASSERT_EQ(watcher.Boxes.size(), 1u);

@@ -14,7 +14,7 @@
 #include "chess/model/notation.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/memo_box.h"
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ TEST(MainWindowMenu, ExitEndsTheProgramWithTheHelpWindowOpen) {
 TEST(MessageBoxes, ShowTheCaptionTextAndIconOfTheirKind) {
     RunFolder folder;
     Program program;
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.fChess.ShowMessage("Invalid move", "The king has already been moved!",
                                chess::MessageKind::Error);
     program.fChess.ShowMessage("Check", "This move puts the black king into check!",

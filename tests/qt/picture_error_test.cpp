@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using namespace qt_testing;
 
 TEST(PictureErrors, StartingWithoutPicturesReportsTheFirstAndOpensTheWindow) {
     RunFolder folder(false);
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     Program program;
 
     ASSERT_EQ(watcher.Boxes.size(), 1u) << "the start-up ends at the first picture";
@@ -35,7 +35,7 @@ TEST(PictureErrors, AFileThatIsNoJpegEndsTheCommandAtThatPicture) {
     RunFolder folder;
     Program program;
     folder.WriteFile(QStringLiteral("res/rook_bw.jpg"), "not a picture");
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
 
     program.Choose("mOptionsColorBlack");
     ASSERT_EQ(watcher.Boxes.size(), 1u);
@@ -70,7 +70,7 @@ TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField1")), "empty_w");
 
     folder.Remove(QStringLiteral("res/empty_w.jpg"));
-    ModalWatcher watcher;
+    BoxAnswerer watcher;
     program.Choose("mChessPieces");
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_w.jpg"))

@@ -13,13 +13,13 @@
 #include <cctype>
 #include <functional>
 
-#include "box_answerer.h"
-#include "help/tf_help.h"
+#include "help/qt/tf_help.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
 using namespace qt_testing;
-using robustness::BoxAnswerer;
+using qt_testing::BoxAnswerer;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);

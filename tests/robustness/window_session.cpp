@@ -21,6 +21,7 @@ namespace {
 
 using chess::qt::ClickablePicture;
 using chess::qt::FrameBar;
+using testing_support::Where;
 
 constexpr chess::OneBasedArray<const char*, 16> PaletteObjectNames{
     {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
@@ -55,10 +56,6 @@ const MenuCommand MenuCommands[] = {
     {"mHelpHelp", "Program help"},
     {"mHelpAbout", "About"},
 };
-
-std::string Where(int col, int row) {
-    return std::string(" at ") + static_cast<char>('a' + col - 1) + static_cast<char>('0' + row);
-}
 
 // The test picture name of a piece or an empty square: "king_wb", "empty_w".
 QString PictureName(std::string_view piece, char pieceColour, char squareColour) {

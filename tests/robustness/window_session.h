@@ -9,10 +9,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "box_answerer.h"
 #include "chess/model/board.h"
 #include "chess/window/qt/clickable_picture.h"
-#include "qt_fixture.h"
+#include "support/qt/box_answerer.h"
+#include "support/qt/qt_fixture.h"
 
 namespace robustness {
 
@@ -28,7 +28,7 @@ class WindowSession {
     std::string Broken();
 
     qt_testing::Program& Windows() { return program_; }
-    const BoxAnswerer& Answerer() const { return answerer_; }
+    const qt_testing::BoxAnswerer& Answerer() const { return answerer_; }
 
   private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -51,7 +51,7 @@ class WindowSession {
 
     std::mt19937 random_;
     qt_testing::RunFolder folder_;
-    BoxAnswerer answerer_;
+    qt_testing::BoxAnswerer answerer_;
     qt_testing::Program program_;
     std::string chooserAnswer_; // how the chooser was last closed
     std::string fault_;         // a fault seen while acting, reported by Broken()

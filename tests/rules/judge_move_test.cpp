@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chess/rules/judge_move.h"
+#include "chess/window/field_click.h"
 #include "rules_fixture.h"
 #include "support/recording_view.h"
 
@@ -63,8 +64,9 @@ void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
         const TBoard board = c.Board;
         const CheckTables t = c.Tables;
 
-        JudgeMove(board, Col(c.From), Row(c.From), Col(c.To), Row(c.To), t.WhiteCheck, t.BlackCheck,
-                  t.WhiteCheck2, t.BlackCheck2, t.WhiteCheckmate, t.BlackCheckmate, view);
+        const Judgement judgement = JudgeMove(board, At(c.From), At(c.To), t);
+        EXPECT_EQ(judgement.Frame, c.Frame);
+        ShowJudgement(judgement, board(Col(c.To), Row(c.To)).Image, view);
 
         std::vector<std::string> expected;
         for (int frame = 3; frame <= 32; ++frame)

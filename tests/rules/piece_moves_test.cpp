@@ -18,10 +18,7 @@ struct MovesCase {
 };
 
 TMoves MovesOf(const TBoard& board, std::string_view from, const CheckTables& t) {
-    TMoves moves;
-    PieceMoves(board, Col(from), Row(from), t.WhiteCheck, t.BlackCheck, t.WhiteCheck2,
-               t.BlackCheck2, moves);
-    return moves;
+    return PieceMoves(board, Col(from), Row(from), t);
 }
 
 void ExpectLists(const std::vector<MovesCase>& cases) {
@@ -157,12 +154,8 @@ TEST(PieceMoves, PinnedMoveTableForbidsMovesOfThatField) {
     });
 }
 
-TEST(PieceMoves, ReplacesTheCallersList) {
-    TMoves moves{{3, 3, true, true, true}};
-    const CheckTables t;
-    PieceMoves(Board({"wna1"}), 1, 1, t.WhiteCheck, t.BlackCheck, t.WhiteCheck2, t.BlackCheck2,
-               moves);
-    EXPECT_EQ(Describe(moves), "b3 c2");
+TEST(PieceMoves, ListsOnlyTheTargetsOfThePiece) {
+    EXPECT_EQ(Describe(PieceMoves(Board({"wna1"}), 1, 1, CheckTables{})), "b3 c2");
 }
 
 TEST(PieceMoves, StartPositionOnlyKnightsAndPawnsMove) {

@@ -27,12 +27,15 @@ inline TBoard EmptyBoard() {
     return board;
 }
 
-// Column and row of a field written "e4".
+// The square, column and row of a field written "e4".
+inline Square At(std::string_view field) {
+    return ParseField(field).value();
+}
 inline int Col(std::string_view field) {
-    return ColumnNumber(field[0]);
+    return At(field).Col;
 }
 inline int Row(std::string_view field) {
-    return RowNumber(field[1]);
+    return At(field).Row;
 }
 
 // Puts pieces written colour, piece letter, field ("wqd4", "bke8") onto the board.
@@ -57,8 +60,7 @@ inline CheckTables Tables(std::string_view check = "", std::string_view check2 =
     const position::PositionFields f = position::CutPositionTexts("", check, check2, checkmate);
     TPieces white, black;
     CheckTables t;
-    LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, white, black, t.WhiteCheck,
-                 t.BlackCheck, t.WhiteCheck2, t.BlackCheck2, t.WhiteCheckmate, t.BlackCheckmate);
+    LoadPosition(f, white, black, t);
     return t;
 }
 
@@ -98,9 +100,7 @@ struct SamplePosition {
     explicit SamplePosition(int number) {
         const position::PositionFields f = position::SelectPosition(number);
         TPieces white = NamedPieces(), black = NamedPieces();
-        LoadPosition(f.PosPieces, f.PosCheck, f.PosCheck2, f.PosCheckmate, white, black,
-                     Tables.WhiteCheck, Tables.BlackCheck, Tables.WhiteCheck2, Tables.BlackCheck2,
-                     Tables.WhiteCheckmate, Tables.BlackCheckmate);
+        LoadPosition(f, white, black, Tables);
         PutSide(Board, white, 'w');
         PutSide(Board, black, 'b');
     }
@@ -112,11 +112,10 @@ inline std::string Describe(const TMove& move) {
     const bool forbidden = move.Col < 0 && move.Row < 0;
     const int col = forbidden ? -move.Col : move.Col;
     const int row = forbidden ? -move.Row : move.Row;
-    if (!TBoard::OnBoard(col, row))
+    if (!OnBoard(col, row))
         return "?(" + std::to_string(move.Col) + "," + std::to_string(move.Row) + ")";
     std::string text = forbidden ? "-" : "";
-    text += static_cast<char>('a' + col - 1);
-    text += static_cast<char>('0' + row);
+    text += FieldName(col, row);
     if (move.Capture) text += "x";
     if (move.AttacksKing) text += "+";
     if (move.Castling) text += "c";

@@ -28,6 +28,32 @@ std::string KindName(MessageKind kind) {
     return kind == MessageKind::Error ? "error" : "information";
 }
 
+std::string Name(Memo memo) {
+    switch (memo) {
+    case Memo::edInstructions:
+        return "edInstructions";
+    case Memo::edInstructions2:
+        return "edInstructions2";
+    case Memo::edHint:
+        break;
+    }
+    return "edHint";
+}
+
+std::string Name(OptionItem item) {
+    switch (item) {
+    case OptionItem::mOptionsColorWhite:
+        return "mOptionsColorWhite";
+    case OptionItem::mOptionsColorBlack:
+        return "mOptionsColorBlack";
+    case OptionItem::mOptionsMess:
+        return "mOptionsMess";
+    case OptionItem::mOptionsErrors:
+        break;
+    }
+    return "mOptionsErrors";
+}
+
 } // namespace
 
 RecordingView::RecordingView() {
@@ -35,10 +61,10 @@ RecordingView::RecordingView() {
     Marks[OptionItem::mOptionsColorBlack] = false;
     Marks[OptionItem::mOptionsMess] = false;
     Marks[OptionItem::mOptionsErrors] = false;
-    ChoosePosition(position::OpeningI);
+    SelectInChooser(position::OpeningI);
 }
 
-void RecordingView::ChoosePosition(int number) {
+void RecordingView::SelectInChooser(int number) {
     ChooserFields = position::SelectPosition(number);
 }
 
@@ -65,7 +91,8 @@ std::string RecordingView::HintText() const {
     return text;
 }
 
-void RecordingView::LoadPicture(Picture picture, const std::string& path) {
+void RecordingView::LoadPicture(Picture picture, const PictureFile& file) {
+    const std::string& path = file.Path;
     if (FailingPaths.count(path)) {
         Log.push_back("LoadPicture " + Describe(picture) + " " + path + " FAILED");
         throw FileLoadError(path);
@@ -103,13 +130,12 @@ void RecordingView::SetCaption(Caption caption, std::string_view text) {
 }
 
 void RecordingView::ClearMemo(Memo memo) {
-    Log.push_back("ClearMemo " + std::to_string(static_cast<int>(memo)));
+    Log.push_back("ClearMemo " + Name(memo));
     Memos[memo].clear();
 }
 
 void RecordingView::AddMemoText(Memo memo, std::string_view text) {
-    Log.push_back("AddMemoText " + std::to_string(static_cast<int>(memo)) + " " +
-                  std::string(text));
+    Log.push_back("AddMemoText " + Name(memo) + " " + std::string(text));
     // A text is added as one line; a line break inside it ("\r\n") starts another line.
     std::string line;
     std::vector<std::string>& lines = Memos[memo];
@@ -140,17 +166,13 @@ bool RecordingView::Checked(OptionItem item) const {
 }
 
 void RecordingView::SetChecked(OptionItem item, bool checked) {
-    Log.push_back("SetChecked " + std::to_string(static_cast<int>(item)) +
-                  (checked ? " on" : " off"));
+    Log.push_back("SetChecked " + Name(item) + (checked ? " on" : " off"));
     Marks[item] = checked;
 }
 
-void RecordingView::ShowPositionChooser() {
-    Log.push_back("ShowPositionChooser");
+std::optional<PositionFields> RecordingView::ChoosePosition() {
+    Log.push_back("ChoosePosition");
     ++ChooserShown;
-}
-
-position::PositionFields RecordingView::PositionChooserFields() const {
     return ChooserFields;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A substitute for the main window that records every operation the core asks of it, in
-// order, as one line of text each, and keeps the state a test reads back (marks, memos,
-// frames, pictures). Picture or help paths listed in FailingPaths throw FileLoadError.
+// order, as one line of text each (enumerations by their names: "ClearMemo edHint"), and
+// keeps the state a test reads back (marks, memos, frames, pictures). Picture or help paths
+// listed in FailingPaths throw FileLoadError.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,11 +55,13 @@ class RecordingView : public ChessView {
     std::string HelpFile;
     bool MainWindowClosed = false;
     int ChooserShown = 0;
-    position::PositionFields ChooserFields; // Opening I until a test chooses otherwise
+    // What the chooser hands over: Opening I until a test selects another position, nothing
+    // once a test takes the choice away.
+    std::optional<PositionFields> ChooserFields;
     std::set<std::string> FailingPaths;
 
-    // Chooses position `number` as the chooser's Select would.
-    void ChoosePosition(int number);
+    // Selects position `number` in the chooser, as its Select would.
+    void SelectInChooser(int number);
     // Forgets the log and the messages.
     void ClearLog();
     // Lines of the log that start with `prefix`.
@@ -65,7 +69,7 @@ class RecordingView : public ChessView {
     // The hint memo's text, lines joined by "\n".
     std::string HintText() const;
 
-    void LoadPicture(Picture picture, const std::string& path) override;
+    void LoadPicture(Picture picture, const PictureFile& file) override;
     void SetPaletteEnabled(int slot, bool enabled) override;
     void ShowFrame(int frame, Picture picture, FrameColor colour) override;
     void HideFrame(int frame) override;
@@ -77,8 +81,7 @@ class RecordingView : public ChessView {
     void SetPawnsVisible(bool visible) override;
     bool Checked(OptionItem item) const override;
     void SetChecked(OptionItem item, bool checked) override;
-    void ShowPositionChooser() override;
-    position::PositionFields PositionChooserFields() const override;
+    std::optional<PositionFields> ChoosePosition() override;
     bool HelpVisible() const override;
     void CloseHelp() override;
     void ClearHelp() override;

@@ -20,11 +20,11 @@ const std::map<std::string, std::set<std::string>> AllowedClickStates = {
     {"castling", {"king", "field", "rook", "done"}},
 };
 
-std::string Where(int col, int row) {
-    return std::string(" at ") + static_cast<char>('a' + col - 1) + static_cast<char>('0' + row);
-}
-
 } // namespace
+
+std::string Where(int col, int row) {
+    return " at " + chess::FieldName(col, row);
+}
 
 bool SamePieces(const chess::TBoard& a, const chess::TBoard& b) {
     for (int c = 1; c <= 8; ++c)

@@ -8,6 +8,9 @@
 
 namespace testing_support {
 
+// " at e4": where a broken rule was found, for the failure message.
+std::string Where(int col, int row);
+
 // The same piece of the same colour, or nothing, on every field of both boards.
 bool SamePieces(const chess::TBoard& a, const chess::TBoard& b);
 

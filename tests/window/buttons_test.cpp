@@ -1,6 +1,6 @@
 // The Hints, Show and Pawns buttons.
 
-#include "training_fixture.h"
+#include "support/training_fixture.h"
 
 #include <tuple>
 
@@ -20,7 +20,7 @@ const std::string Jump = " You may not jump over other pieces.";
 const std::string PawnCapture = " Pawns can only capture one square diagonally in front of them.";
 const std::string KingNever = " The king may never move himself into check.";
 std::string Rule(int kind) {
-    return std::string(PieceRules[kind]);
+    return std::string(PieceRule(static_cast<PieceKind>(kind)));
 }
 
 } // namespace
@@ -70,12 +70,12 @@ TEST_F(Hints, TextPerModeAndSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         (training.*c.Command)();
-        state().SelCol = c.SelCol;
-        state().SelRow = c.SelRow;
+        state.SelCol = c.SelCol;
+        state.SelRow = c.SelRow;
         if (c.PaletteSlot) training.imPiecesClick(c.PaletteSlot);
         training.btHintClick();
         EXPECT_EQ(view.HintText(), c.Expected);
-        EXPECT_EQ(state().PaletteIndex, c.PaletteIndexAfter);
+        EXPECT_EQ(state.PaletteIndex, c.PaletteIndexAfter);
     }
 }
 
@@ -84,18 +84,18 @@ TEST_F(Hints, EachPressFillsOrEmptiesTheBox) {
     for (int press = 1; press <= 4; ++press) {
         training.btHintClick();
         EXPECT_EQ(view.HintText().empty(), press % 2 == 0) << "press " << press;
-        EXPECT_EQ(state().HintCleared, press % 2 == 0);
+        EXPECT_EQ(state.HintCleared, press % 2 == 0);
     }
 }
 
 TEST_F(Hints, WithNothingSelectedTheLineCountDrivesTheToggle) {
     for (auto command : {&Training::mChessBeginClick, &Training::mChessGameClick}) {
         (training.*command)();
-        SCOPED_TRACE(state().Mode);
+        SCOPED_TRACE(state.Mode);
         for (int press = 1; press <= 4; ++press) {
             training.btHintClick();
             EXPECT_EQ(view.HintText().empty(), press % 2 == 0) << "press " << press;
-            EXPECT_TRUE(state().HintCleared);
+            EXPECT_TRUE(state.HintCleared);
         }
     }
 }
@@ -104,20 +104,20 @@ using Show = TrainingTest;
 
 TEST_F(Show, FinishesTheSetUp) {
     training.mChessSetupClick();
-    state().SetupCount = 3;
+    state.SetupCount = 3;
     training.imPiecesClick(2);
     training.btShowClick();
     EXPECT_EQ(PiecesOnBoard(), 32);
-    EXPECT_EQ(At(4, 1), "queen w");
-    EXPECT_EQ(At(5, 8), "king b");
-    EXPECT_EQ(state().PaletteIndex, 0);
+    EXPECT_EQ(PieceOn(4, 1), "queen w");
+    EXPECT_EQ(PieceOn(5, 8), "king b");
+    EXPECT_EQ(state.PaletteIndex, 0);
     EXPECT_FALSE(view.Frames[1].Visible);
     for (int slot = 1; slot <= 16; ++slot) {
         EXPECT_FALSE(view.PaletteEnabled[slot]);
         EXPECT_EQ(view.PalettePictures[slot], "./res/empty_b.jpg");
     }
-    EXPECT_EQ(state().SetupCount, 3);
-    EXPECT_EQ(state().ClickState, "field");
+    EXPECT_EQ(state.SetupCount, 3);
+    EXPECT_EQ(state.ClickState, "field");
 }
 
 TEST_F(Show, ShowsBothSidesCastled) {
@@ -144,13 +144,13 @@ TEST_F(Show, ShowsBothSidesCastled) {
         training.btShowClick();
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(PiecesOnBoard(), 6);
-        EXPECT_EQ(At(c.Kings[0].first, c.Kings[0].second), "king w");
-        EXPECT_EQ(At(c.Kings[1].first, c.Kings[1].second), "king b");
+        EXPECT_EQ(PieceOn(c.Kings[0].first, c.Kings[0].second), "king w");
+        EXPECT_EQ(PieceOn(c.Kings[1].first, c.Kings[1].second), "king b");
         for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(At(c.Rooks[i].first, c.Rooks[i].second), i < 2 ? "rook w" : "rook b");
+            EXPECT_EQ(PieceOn(c.Rooks[i].first, c.Rooks[i].second), i < 2 ? "rook w" : "rook b");
         EXPECT_EQ(view.HintText(), c.Text);
-        EXPECT_FALSE(state().HintCleared);
-        EXPECT_EQ(state().ClickState, "done");
+        EXPECT_FALSE(state.HintCleared);
+        EXPECT_EQ(state.ClickState, "done");
         training.btHintClick(); // the next Hints press empties the box
         EXPECT_EQ(view.HintText(), "");
     }
@@ -171,11 +171,11 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
         training.mChessSetupClick();
         training.imPiecesClick(1);
         training.btPawnsClick();
-        const bool white = state().UserColor == 'w';
+        const bool white = state.UserColor == 'w';
         SCOPED_TRACE(white ? "white" : "black");
         const int row = white ? 2 : 7;
         for (int c = 1; c <= 8; ++c)
-            EXPECT_EQ(At(c, row), std::string("pawn ") + (white ? 'w' : 'b'));
+            EXPECT_EQ(PieceOn(c, row), std::string("pawn ") + (white ? 'w' : 'b'));
         EXPECT_EQ(view.FieldPictures[FieldNumber(1, row)],
                   white ? "./res/pawn_ww.jpg" : "./res/pawn_bb.jpg");
         for (int slot = 9; slot <= 16; ++slot) {
@@ -184,9 +184,9 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
                       white ? "./res/empty_b.jpg" : "./res/empty_w.jpg");
         }
         EXPECT_TRUE(view.PaletteEnabled[1]);
-        EXPECT_EQ(state().SetupCount, 8);
-        EXPECT_EQ(state().PaletteIndex, 0);
-        EXPECT_EQ(state().ClickState, "piece");
+        EXPECT_EQ(state.SetupCount, 8);
+        EXPECT_EQ(state.PaletteIndex, 0);
+        EXPECT_EQ(state.ClickState, "piece");
         EXPECT_FALSE(view.Frames[1].Visible);
         EXPECT_TRUE(view.Messages.empty());
     }
@@ -195,13 +195,13 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
 // Pawns counts only the pawns it adds, so the count never runs ahead of the board.
 TEST_F(Pawns, CountsOnlyPawnsThatWereNotThereYet) {
     training.mChessSetupClick();
-    state().Board(3, 2).Piece = "pawn"; // as if placed by hand and counted
-    state().Board(3, 2).PieceColor = 'w';
-    state().SetupCount = 1;
+    state.Board(3, 2).Piece = "pawn"; // as if placed by hand and counted
+    state.Board(3, 2).PieceColor = 'w';
+    state.SetupCount = 1;
     training.btPawnsClick();
-    EXPECT_EQ(state().SetupCount, 8);
+    EXPECT_EQ(state.SetupCount, 8);
     training.btPawnsClick();
-    EXPECT_EQ(state().SetupCount, 8);
+    EXPECT_EQ(state.SetupCount, 8);
 }
 
 namespace {
@@ -222,8 +222,8 @@ std::string F(int col, int row) {
 
 TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
     training.mChessBeginClick();
-    state().SelCol = 7;
-    state().SelRow = 1;
+    state.SelCol = 7;
+    state.SelRow = 1;
     view.ShowFrame(1, FieldPicture(7, 1), Blue);
     view.ShowFrame(2, FieldPicture(7, 3), Red);
     training.btShowClick();
@@ -235,15 +235,15 @@ TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
 
 TEST_F(Show, ColoursTheQueensTargetsByKind) {
     training.mChessPiecesClick();
-    TBoard& board = state().Board;
+    TBoard& board = state.Board;
     board(4, 4).Piece = "queen";
     board(4, 4).PieceColor = 'w';
     for (auto [col, row, piece] : {std::tuple{4, 6, "pawn"}, {6, 6, "pawn"}, {4, 2, "rook"}}) {
         board(col, row).Piece = piece;
         board(col, row).PieceColor = 'b';
     }
-    state().WhiteCheck2[1] = {"queen", 4, 4, 5, 4}; // d4 to e4 exposes the king
-    state().SelCol = state().SelRow = 4;
+    state.Tables.WhiteCheck2[1] = {"queen", 4, 4, 5, 4}; // d4 to e4 exposes the king
+    state.SelCol = state.SelRow = 4;
     training.btShowClick();
     const std::vector<std::string> frames = TargetFrames(view);
     auto colourOf = [&](int col, int row) {
@@ -264,13 +264,13 @@ TEST_F(Show, ColoursTheQueensTargetsByKind) {
 
 TEST_F(Show, FramesTheCastlingTargetAndATableForbiddenKingField) {
     training.mChessBeginClick();
-    TBoard& board = state().Board;
+    TBoard& board = state.Board;
     for (int col : {6, 7})
-        board(col, 1).Piece.clear();               // f1, g1 free
-    board(6, 2).Piece.clear();                     // f2 free
-    state().WhiteCheck[1] = {6, 2, "queen", 8, 4}; // the king must not enter f2
-    state().SelCol = 5;
-    state().SelRow = 1;
+        board(col, 1).Piece.clear();                    // f1, g1 free
+    board(6, 2).Piece.clear();                          // f2 free
+    state.Tables.WhiteCheck[1] = {6, 2, "queen", 8, 4}; // the king must not enter f2
+    state.SelCol = 5;
+    state.SelRow = 1;
     training.btShowClick();
     EXPECT_EQ(TargetFrames(view),
               (std::vector<std::string>{F(6, 1) + " #00FF00", F(6, 2) + " #FF0000",

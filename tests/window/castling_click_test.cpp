@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "click_fixture.h"
+#include "support/training_fixture.h"
 
 namespace testing_support {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "chess/window/field_click.h"
-#include "click_fixture.h"
+#include "support/training_fixture.h"
 
 namespace testing_support {
 namespace {

@@ -1,6 +1,6 @@
 // Start-up, the five mode commands, the palette, the options and the help commands.
 
-#include "training_fixture.h"
+#include "support/training_fixture.h"
 
 #include "chess/model/notation.h"
 
@@ -10,22 +10,22 @@ using namespace testing_support;
 using Startup = TrainingTest;
 
 TEST_F(Startup, StartsInThePieceMovementMode) {
-    EXPECT_EQ(state().Mode, "moves");
-    EXPECT_EQ(state().ClickState, "piece");
-    EXPECT_EQ(state().UserColor, 'w');
-    EXPECT_TRUE(state().HintCleared);
-    EXPECT_EQ(state().PaletteIndex + state().SelCol + state().SelRow + state().SetupCount, 0);
+    EXPECT_EQ(state.Mode, "moves");
+    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.UserColor, 'w');
+    EXPECT_TRUE(state.HintCleared);
+    EXPECT_EQ(state.PaletteIndex + state.SelCol + state.SelRow + state.SetupCount, 0);
     EXPECT_EQ(PiecesOnBoard(), 0);
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(state().WhitePieces[k].Name, PaletteNames[k]);
-        EXPECT_EQ(state().BlackPieces[k].Name, PaletteNames[k]);
-        EXPECT_FALSE(TBoard::OnBoard(state().WhitePieces[k].Col, state().WhitePieces[k].Row));
+        EXPECT_EQ(state.WhitePieces[k].Name, PaletteNames[k]);
+        EXPECT_EQ(state.BlackPieces[k].Name, PaletteNames[k]);
+        EXPECT_FALSE(TBoard::OnBoard(state.WhitePieces[k].Col, state.WhitePieces[k].Row));
     }
-    EXPECT_EQ(state().Board(1, 1).Color, 'b');
-    EXPECT_EQ(state().Board(2, 1).Color, 'w');
-    EXPECT_EQ(state().Board(8, 8).Color, 'b');
-    EXPECT_EQ(state().Board(1, 8).Color, 'w');
-    EXPECT_EQ(state().Board(5, 4).Image, FieldPicture(5, 4));
+    EXPECT_EQ(state.Board(1, 1).Color, 'b');
+    EXPECT_EQ(state.Board(2, 1).Color, 'w');
+    EXPECT_EQ(state.Board(8, 8).Color, 'b');
+    EXPECT_EQ(state.Board(1, 8).Color, 'w');
+    EXPECT_EQ(state.Board(5, 4).Image, FieldPicture(5, 4));
     EXPECT_EQ(view.FieldPictures[1], "./res/empty_b.jpg");
     EXPECT_EQ(view.FieldPictures[57], "./res/empty_w.jpg");
     EXPECT_EQ(view.PalettePictures[1], "./res/king_wb.jpg");
@@ -66,27 +66,27 @@ TEST_F(ModeCommands, EachCommandStartsItsModeFromScratch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Mode);
-        state().PaletteIndex = 5;
-        state().SelCol = state().SelRow = 3;
-        state().SetupCount = 9;
-        state().HintCleared = false;
-        state().WhiteCheck[1] = {1, 1, "rook", 2, 2};
+        state.PaletteIndex = 5;
+        state.SelCol = state.SelRow = 3;
+        state.SetupCount = 9;
+        state.HintCleared = false;
+        state.Tables.WhiteCheck[1] = {1, 1, "rook", 2, 2};
         view.ShowFrame(7, FieldPicture(1, 1), Red);
         view.AddMemoText(Memo::edHint, "old hint");
 
         (training.*c.Command)();
 
-        EXPECT_EQ(state().Mode, c.Mode);
-        EXPECT_EQ(state().ClickState, c.ClickState);
-        EXPECT_EQ(state().PaletteIndex, 0);
+        EXPECT_EQ(state.Mode, c.Mode);
+        EXPECT_EQ(state.ClickState, c.ClickState);
+        EXPECT_EQ(state.PaletteIndex, 0);
         const bool setup = std::string(c.Mode) == "setup";
-        EXPECT_EQ(state().SetupCount, setup ? 0 : 9);
-        EXPECT_EQ(state().SelCol, setup ? 3 : 0); // the set-up keeps the last field
+        EXPECT_EQ(state.SetupCount, setup ? 0 : 9);
+        EXPECT_EQ(state.SelCol, setup ? 3 : 0); // the set-up keeps the last field
         EXPECT_EQ(view.PawnsVisible, c.Pawns);
         EXPECT_EQ(view.Captions[Caption::stTitle], c.Title);
         EXPECT_EQ(view.MemoLineCount(Memo::edHint), 0);
-        EXPECT_TRUE(state().HintCleared);
-        EXPECT_FALSE(state().WhiteCheck[1].InUse());
+        EXPECT_TRUE(state.HintCleared);
+        EXPECT_FALSE(state.Tables.WhiteCheck[1].InUse());
         EXPECT_FALSE(AnyFrameVisible());
         EXPECT_EQ(PiecesOnBoard(), c.Pieces);
         for (int slot = 1; slot <= 16; ++slot)
@@ -100,15 +100,16 @@ TEST_F(ModeCommands, WritesTheTextsInOrderEachInOnePiece) {
     const std::vector<std::string> expected = {
         "SetPawnsVisible off",
         "SetCaption The \"castling\" procedure.",
-        "ClearMemo 0",
-        "ClearMemo 1",
-        "AddMemoText 0 Try kingside or queenside castling.",
-        "AddMemoText 1 Click the king and when it is highlighted (blue), click the field, where "
+        "ClearMemo edInstructions",
+        "ClearMemo edInstructions2",
+        "AddMemoText edInstructions Try kingside or queenside castling.",
+        "AddMemoText edInstructions2 Click the king and when it is highlighted (blue), click the "
+        "field, where "
         "you intend to move it. Then do the same for one of the rooks. Valid moves are executed, "
         "invalid ones are shown in red. To restart, choose \"Castling\" in the \"Chess\" menu "
         "again. ",
         "SetCaption Castling hints.",
-        "ClearMemo 2",
+        "ClearMemo edHint",
     };
     ASSERT_GE(view.Log.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(view.Log.begin(), view.Log.begin() + 8), expected);
@@ -116,47 +117,47 @@ TEST_F(ModeCommands, WritesTheTextsInOrderEachInOnePiece) {
 
 TEST_F(ModeCommands, CastlingSetsUpTheUsersKingAndRooks) {
     training.mChessCastlingClick();
-    EXPECT_EQ(At(5, 1), "king w");
-    EXPECT_EQ(At(1, 1), "rook w");
-    EXPECT_EQ(At(8, 1), "rook w");
+    EXPECT_EQ(PieceOn(5, 1), "king w");
+    EXPECT_EQ(PieceOn(1, 1), "rook w");
+    EXPECT_EQ(PieceOn(8, 1), "rook w");
     EXPECT_EQ(view.FieldPictures[5], "./res/king_wb.jpg");
 
     training.mOptionsColorBlackClick(); // restarts the castling mode for Black
     EXPECT_EQ(PiecesOnBoard(), 3);
-    EXPECT_EQ(At(5, 8), "king b");
-    EXPECT_EQ(At(1, 8), "rook b");
-    EXPECT_EQ(At(8, 8), "rook b");
-    EXPECT_EQ(state().ClickState, "king");
+    EXPECT_EQ(PieceOn(5, 8), "king b");
+    EXPECT_EQ(PieceOn(1, 8), "rook b");
+    EXPECT_EQ(PieceOn(8, 8), "rook b");
+    EXPECT_EQ(state.ClickState, "king");
 }
 
 TEST_F(ModeCommands, OpeningShowsTheStartPositionAndTheUsersPalette) {
     training.mOptionsColorBlackClick();
     training.mChessBeginClick();
     for (int c = 1; c <= 8; ++c) {
-        EXPECT_EQ(At(c, 2), "pawn w");
-        EXPECT_EQ(At(c, 7), "pawn b");
+        EXPECT_EQ(PieceOn(c, 2), "pawn w");
+        EXPECT_EQ(PieceOn(c, 7), "pawn b");
         for (int r = 3; r <= 6; ++r)
-            EXPECT_EQ(At(c, r), "");
+            EXPECT_EQ(PieceOn(c, r), "");
     }
-    EXPECT_EQ(At(4, 1), "queen w");
-    EXPECT_EQ(At(5, 8), "king b");
+    EXPECT_EQ(PieceOn(4, 1), "queen w");
+    EXPECT_EQ(PieceOn(5, 8), "king b");
     EXPECT_EQ(view.FieldPictures[FieldNumber(4, 8)], "./res/queen_bb.jpg");
     EXPECT_EQ(view.PalettePictures[2], "./res/queen_bw.jpg");
     EXPECT_EQ(view.PalettePictures[9], "./res/pawn_bw.jpg");
 }
 
 TEST_F(ModeCommands, GamePositionLoadsTheChosenPosition) {
-    view.ChoosePosition(position::EndgameII);
+    view.SelectInChooser(position::EndgameII);
     view.ClearLog();
     training.mChessGameClick();
     EXPECT_EQ(view.ChooserShown, 1);
     EXPECT_EQ(PiecesOnBoard(), 11);
-    EXPECT_EQ(At(3, 2), "rook b");
-    EXPECT_TRUE(state().BlackCheckmate[1].InUse());
-    EXPECT_EQ(state().WhiteCheck[2].FieldCol, 2);
+    EXPECT_EQ(PieceOn(3, 2), "rook b");
+    EXPECT_TRUE(state.Tables.BlackCheckmate[1].InUse());
+    EXPECT_EQ(state.Tables.WhiteCheck[2].FieldCol, 2);
     // The chooser opens after the texts are written and before the board is drawn.
-    const auto chooser = std::find(view.Log.begin(), view.Log.end(), "ShowPositionChooser");
-    const auto hint = std::find(view.Log.begin(), view.Log.end(), "ClearMemo 2");
+    const auto chooser = std::find(view.Log.begin(), view.Log.end(), "ChoosePosition");
+    const auto hint = std::find(view.Log.begin(), view.Log.end(), "ClearMemo edHint");
     const auto palette = std::find(view.Log.begin(), view.Log.end(), "SetPaletteEnabled 1 on");
     EXPECT_LT(hint, chooser);
     EXPECT_LT(chooser, palette);
@@ -164,17 +165,17 @@ TEST_F(ModeCommands, GamePositionLoadsTheChosenPosition) {
     // Any other mode command empties the tables again.
     training.mChessPiecesClick();
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_FALSE(state().WhiteCheck[k].InUse());
-        EXPECT_FALSE(state().BlackCheck[k].InUse());
-        EXPECT_FALSE(state().BlackCheckmate[k].InUse());
+        EXPECT_FALSE(state.Tables.WhiteCheck[k].InUse());
+        EXPECT_FALSE(state.Tables.BlackCheck[k].InUse());
+        EXPECT_FALSE(state.Tables.BlackCheckmate[k].InUse());
     }
 }
 
 TEST_F(ModeCommands, AChooserClosedBeforeAnyChoiceLoadsOpeningI) {
     training.mChessGameClick(); // the substitute's fields hold Opening I until a choice
     EXPECT_EQ(PiecesOnBoard(), 31);
-    EXPECT_EQ(At(4, 2), "");
-    EXPECT_EQ(At(5, 4), "pawn w");
+    EXPECT_EQ(PieceOn(4, 2), "");
+    EXPECT_EQ(PieceOn(5, 4), "pawn w");
 }
 
 TEST_F(ModeCommands, ExitClosesTheMainWindow) {
@@ -203,21 +204,21 @@ TEST_F(Palette, PieceClickPerModeAndState) {
     };
     for (const Case& c : cases) {
         (training.*c.Command)();
-        SCOPED_TRACE(state().Mode + " " + c.ClickStateBefore);
-        state().ClickState = c.ClickStateBefore;
+        SCOPED_TRACE(state.Mode + " " + c.ClickStateBefore);
+        state.ClickState = c.ClickStateBefore;
         view.AddMemoText(Memo::edHint, "hint");
-        state().HintCleared = false;
+        state.HintCleared = false;
         training.imPiecesClick(c.Slot);
-        EXPECT_EQ(state().PaletteIndex, c.Counts ? c.Slot : 0);
-        EXPECT_EQ(state().ClickState, c.ClickStateAfter);
+        EXPECT_EQ(state.PaletteIndex, c.Counts ? c.Slot : 0);
+        EXPECT_EQ(state.ClickState, c.ClickStateAfter);
         EXPECT_EQ(view.Frames[1].Visible, c.Counts);
         if (c.Counts) {
             EXPECT_EQ(view.Frames[1].Where, PalettePicture(c.Slot));
             EXPECT_EQ(view.Frames[1].Colour, Blue);
         }
-        const bool clearsHint = c.Counts && state().Mode == "moves";
+        const bool clearsHint = c.Counts && state.Mode == "moves";
         EXPECT_EQ(view.MemoLineCount(Memo::edHint) == 0, clearsHint);
-        EXPECT_EQ(state().HintCleared, clearsHint);
+        EXPECT_EQ(state.HintCleared, clearsHint);
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(Palette, ClickingTheChosenPieceAgainChangesNothing) {
     training.mChessSetupClick();
     training.imPiecesClick(2);
     training.imPiecesClick(1); // the frame moves from the queen to the king
-    EXPECT_EQ(state().PaletteIndex, 1);
+    EXPECT_EQ(state.PaletteIndex, 1);
     EXPECT_EQ(view.Frames[1].Where, PalettePicture(1));
 }
 
@@ -242,7 +243,7 @@ TEST_F(Palette, AMissingPieceStopsFillingAtThatSlot) {
     EXPECT_THROW(training.mChessBeginClick(), FileLoadError);
     EXPECT_TRUE(view.PaletteEnabled[4]);
     EXPECT_FALSE(view.PaletteEnabled.count(5));
-    EXPECT_EQ(state().Mode, "begin"); // the mode and texts set before the load stay
+    EXPECT_EQ(state.Mode, "begin"); // the mode and texts set before the load stay
 }
 
 using Options = TrainingTest;
@@ -251,12 +252,12 @@ TEST_F(Options, ColourCommandsSetTheMarksAndThePalette) {
     training.mOptionsColorBlackClick();
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorBlack]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorWhite]);
-    EXPECT_EQ(state().UserColor, 'b');
+    EXPECT_EQ(state.UserColor, 'b');
     EXPECT_EQ(view.PalettePictures[1], "./res/king_bw.jpg");
     training.mOptionsColorWhiteClick();
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorWhite]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorBlack]);
-    EXPECT_EQ(state().UserColor, 'w');
+    EXPECT_EQ(state.UserColor, 'w');
     EXPECT_EQ(view.PalettePictures[1], "./res/king_wb.jpg");
 }
 
@@ -265,28 +266,28 @@ TEST_F(Options, ColourChangeKeepsTheOpeningBoard) {
     view.ShowFrame(1, FieldPicture(5, 2), Blue);
     training.mOptionsColorBlackClick();
     EXPECT_EQ(PiecesOnBoard(), 32);
-    EXPECT_EQ(state().Mode, "begin");
+    EXPECT_EQ(state.Mode, "begin");
     EXPECT_TRUE(view.Frames[1].Visible);
 }
 
 TEST_F(Options, ColourChangeRestartsSetUpAndPieceMovementSelection) {
     for (auto command : {&Training::mChessSetupClick, &Training::mChessPiecesClick}) {
         (training.*command)();
-        SCOPED_TRACE(state().Mode);
-        state().Board(5, 4).Piece = "queen";
-        state().PaletteIndex = 2;
-        state().SelCol = 5;
-        state().SelRow = 4;
-        state().ClickState = "field";
-        state().SetupCount = 7;
+        SCOPED_TRACE(state.Mode);
+        state.Board(5, 4).Piece = "queen";
+        state.PaletteIndex = 2;
+        state.SelCol = 5;
+        state.SelRow = 4;
+        state.ClickState = "field";
+        state.SetupCount = 7;
         view.ShowFrame(1, PalettePicture(2), Blue);
         training.mOptionsColorWhiteClick(); // also when the colour does not change
         EXPECT_EQ(PiecesOnBoard(), 0);
         EXPECT_FALSE(AnyFrameVisible());
-        EXPECT_EQ(state().PaletteIndex, 0);
-        EXPECT_EQ(state().SelCol + state().SelRow, 0);
-        EXPECT_EQ(state().ClickState, "piece");
-        EXPECT_EQ(state().SetupCount, state().Mode == "setup" ? 0 : 7);
+        EXPECT_EQ(state.PaletteIndex, 0);
+        EXPECT_EQ(state.SelCol + state.SelRow, 0);
+        EXPECT_EQ(state.ClickState, "piece");
+        EXPECT_EQ(state.SetupCount, state.Mode == "setup" ? 0 : 7);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chess/window/display.h"
-#include "click_fixture.h"
+#include "support/training_fixture.h"
 
 namespace testing_support {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "click_fixture.h"
+#include "support/training_fixture.h"
 
 namespace testing_support {
 namespace {
@@ -11,7 +11,7 @@ class OpeningClick : public ClickTest {
   protected:
     void StartOpening() { Start(&Training::mChessBeginClick); }
     void StartPosition(int number) {
-        view.ChoosePosition(number);
+        view.SelectInChooser(number);
         Start(&Training::mChessGameClick);
     }
 };

@@ -11,6 +11,7 @@
 #include "chess/window/display.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
+#include "support/seeded_session.h"
 #include "support/session_invariants.h"
 
 using namespace chess;
@@ -97,7 +98,7 @@ class Session {
             {"Game opening", [&] { training_.mChessBeginClick(); }},
             {"Game position",
              [&] {
-                 view_.ChoosePosition(Pick(1, 6));
+                 view_.SelectInChooser(Pick(1, 6));
                  training_.mChessGameClick();
              }},
             {"White", [&] { training_.mOptionsColorWhiteClick(); }},
@@ -120,28 +121,11 @@ class Session {
     TBoard drawn_; // the board the opening or game-position command drew
 };
 
-std::vector<unsigned> Seeds() {
-    if (const char* chosen = std::getenv("QUORVANE_SEED"))
-        return {static_cast<unsigned>(std::strtoul(chosen, nullptr, 10))};
-    return {1, 2, 3, 4, 5, 20261215};
-}
-
 } // namespace
 
 TEST(RandomSession, InvariantsHoldAfterEveryAction) {
-    for (unsigned seed : Seeds()) {
+    for (unsigned seed : SeedsOrDefault({1, 2, 3, 4, 5, 20261215})) {
         Session session(seed);
-        std::vector<std::string> recent;
-        for (int action = 1; action <= ActionsPerSession; ++action) {
-            recent.push_back(session.Act());
-            if (recent.size() > 8) recent.erase(recent.begin());
-            const std::string broken = session.Broken();
-            if (broken.empty()) continue;
-            std::string trail;
-            for (const auto& a : recent)
-                trail += "\n  " + a;
-            FAIL() << "seed " << seed << ", action " << action << ": " << broken
-                   << "\nlast actions:" << trail;
-        }
+        if (!RunChecked(session, seed, ActionsPerSession, 8)) return;
     }
 }

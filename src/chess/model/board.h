@@ -7,6 +7,7 @@
 
 #include "chess/model/one_based_array.h"
 #include "chess/model/picture.h"
+#include "chess/model/types.h"
 
 namespace chess {
 
@@ -26,9 +27,7 @@ class TBoard {
     TField& operator()(int col, int row) { return fields_[Offset(col, row)]; }
     const TField& operator()(int col, int row) const { return fields_[Offset(col, row)]; }
 
-    static constexpr bool OnBoard(int col, int row) {
-        return col >= 1 && col <= 8 && row >= 1 && row <= 8;
-    }
+    static constexpr bool OnBoard(int col, int row) { return chess::OnBoard(col, row); }
     bool operator==(const TBoard&) const = default;
 
   private:
@@ -36,9 +35,9 @@ class TBoard {
         if (!OnBoard(col, row))
             throw std::out_of_range("field (" + std::to_string(col) + ", " + std::to_string(row) +
                                     ") is off the board");
-        return static_cast<std::size_t>((row - 1) * 8 + (col - 1));
+        return static_cast<std::size_t>(FieldNumber(col, row) - 1);
     }
-    std::array<TField, 64> fields_{};
+    std::array<TField, FieldCount> fields_{};
 };
 
 // One piece of a side; Col or Row outside 1..8 (0 by convention) means off the board.
@@ -51,7 +50,7 @@ struct TPiece {
 };
 
 // A side's 16 pieces in the fixed order of PaletteNames.
-using TPieces = OneBasedArray<TPiece, 16>;
+using TPieces = OneBasedArray<TPiece, PiecesPerSide>;
 
 // One target field of a piece. A move forbidden by a check table has Col and Row negated.
 struct TMove {

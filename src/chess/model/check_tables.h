@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chess/model/one_based_array.h"
+#include "chess/model/types.h"
 
 namespace chess {
 
@@ -46,11 +47,33 @@ template <typename Table> void EmptyTable(Table& table) {
         entry.Piece.clear();
 }
 
-// The six tables of one loaded sample position.
+// The six tables of one loaded sample position. They travel together: the rules read the
+// tables of the side that moves.
 struct CheckTables {
     TCheckPos WhiteCheck, BlackCheck;
     TCheck2Pos WhiteCheck2, BlackCheck2;
     TCheckmatePos WhiteCheckmate, BlackCheckmate;
+
+    // The king fields, pinned moves and checkmate moves of the side of `colour`.
+    const TCheckPos& KingFields(char colour) const {
+        return IsWhite(colour) ? WhiteCheck : BlackCheck;
+    }
+    const TCheck2Pos& PinnedMoves(char colour) const {
+        return IsWhite(colour) ? WhiteCheck2 : BlackCheck2;
+    }
+    const TCheckmatePos& Checkmates(char colour) const {
+        return IsWhite(colour) ? WhiteCheckmate : BlackCheckmate;
+    }
+
+    // Empties every entry of all six tables.
+    void EmptyAll() {
+        EmptyTable(WhiteCheck);
+        EmptyTable(BlackCheck);
+        EmptyTable(WhiteCheck2);
+        EmptyTable(BlackCheck2);
+        EmptyTable(WhiteCheckmate);
+        EmptyTable(BlackCheckmate);
+    }
 
     bool operator==(const CheckTables&) const = default;
 };

@@ -26,7 +26,7 @@ void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode d
     for (int k = 1; k <= 8; ++k) {
         const std::string& e = entries[k];
         if (e.empty()) continue;
-        if (CharAt(e, 1) == 'w')
+        if (IsWhite(CharAt(e, 1)))
             white[++whiteCount] = decode(e);
         else
             black[++blackCount] = decode(e);
@@ -35,33 +35,25 @@ void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode d
 
 } // namespace
 
-void LoadPosition(const TPosPieces& posPieces, const TPosCheck& posCheck,
-                  const TPosCheck& posCheck2, const TPosCheck& posCheckmate, TPieces& whitePieces,
-                  TPieces& blackPieces, TCheckPos& whiteCheck, TCheckPos& blackCheck,
-                  TCheck2Pos& whiteCheck2, TCheck2Pos& blackCheck2, TCheckmatePos& whiteCheckmate,
-                  TCheckmatePos& blackCheckmate) {
-    for (int k = 1; k <= 16; ++k) {
+void LoadPosition(const PositionFields& chosen, TPieces& whitePieces, TPieces& blackPieces,
+                  CheckTables& tables) {
+    for (int k = 1; k <= PiecesPerSide; ++k) {
         whitePieces[k].Col = whitePieces[k].Row = 0;
         blackPieces[k].Col = blackPieces[k].Row = 0;
     }
-    for (int k = 1; k <= 32; ++k) {
-        const std::string& code = posPieces[k];
+    for (int k = 1; k <= 2 * PiecesPerSide; ++k) {
+        const std::string& code = chosen.PosPieces[k];
         const std::int32_t col = ColumnNumber(CharAt(code, 2));
         const std::int32_t row = RowNumber(CharAt(code, 3));
-        if (!TBoard::OnBoard(col, row)) continue;
-        TPiece& piece = k <= 16 ? whitePieces[k] : blackPieces[k - 16];
+        if (!OnBoard(col, row)) continue;
+        TPiece& piece = k <= PiecesPerSide ? whitePieces[k] : blackPieces[k - PiecesPerSide];
         piece.Col = col;
         piece.Row = row;
     }
-    EmptyTable(whiteCheck);
-    EmptyTable(blackCheck);
-    EmptyTable(whiteCheck2);
-    EmptyTable(blackCheck2);
-    EmptyTable(whiteCheckmate);
-    EmptyTable(blackCheckmate);
-    FillByColour(posCheck, whiteCheck, blackCheck, DecodeKingField);
-    FillByColour(posCheck2, whiteCheck2, blackCheck2, DecodeMove);
-    FillByColour(posCheckmate, whiteCheckmate, blackCheckmate, DecodeMove);
+    tables.EmptyAll();
+    FillByColour(chosen.PosCheck, tables.WhiteCheck, tables.BlackCheck, DecodeKingField);
+    FillByColour(chosen.PosCheck2, tables.WhiteCheck2, tables.BlackCheck2, DecodeMove);
+    FillByColour(chosen.PosCheckmate, tables.WhiteCheckmate, tables.BlackCheckmate, DecodeMove);
 }
 
 } // namespace chess

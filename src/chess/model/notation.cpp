@@ -13,7 +13,7 @@ constexpr PieceLetter PieceLetters[] = {{'k', "king"},   {'q', "queen"},  {'r', 
                                         {'n', "knight"}, {'b', "bishop"}, {'p', "pawn"}};
 
 // Start column of piece k of either side (pawn k stands on column k - 8).
-constexpr OneBasedArray<std::int32_t, 16> StartColumns{
+constexpr OneBasedArray<std::int32_t, PiecesPerSide> StartColumns{
     {5, 4, 1, 8, 2, 7, 3, 6, 1, 2, 3, 4, 5, 6, 7, 8}};
 
 } // namespace
@@ -25,7 +25,7 @@ std::string PieceName(char letter) {
 }
 
 std::string ColorName(char colour) {
-    return colour == 'w' ? "white" : "black";
+    return IsWhite(colour) ? "white" : "black";
 }
 
 std::int32_t ColumnNumber(char letter) {
@@ -41,12 +41,12 @@ char CharAt(std::string_view text, std::size_t position) {
 }
 
 void SetStartSquares(TPieces& white, TPieces& black) {
-    for (int k = 1; k <= 16; ++k) {
-        const bool pawn = k > 8;
+    for (int k = 1; k <= PiecesPerSide; ++k) {
+        const bool pawn = k >= FirstPawnSlot;
         white[k].Col = StartColumns[k];
-        white[k].Row = pawn ? 2 : 1;
+        white[k].Row = pawn ? PawnRow(White) : BackRow(White);
         black[k].Col = StartColumns[k];
-        black[k].Row = pawn ? 7 : 8;
+        black[k].Row = pawn ? PawnRow(Black) : BackRow(Black);
     }
 }
 

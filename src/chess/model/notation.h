@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "chess/model/board.h"
+#include "chess/model/types.h"
 
 namespace chess {
 
 // The fixed piece order of each side, which is also the palette's slot order.
-inline constexpr OneBasedArray<std::string_view, 16> PaletteNames{
+inline constexpr OneBasedArray<std::string_view, PiecesPerSide> PaletteNames{
     {"king", "queen", "rook", "rook", "knight", "knight", "bishop", "bishop", "pawn", "pawn",
      "pawn", "pawn", "pawn", "pawn", "pawn", "pawn"}};
 
@@ -29,21 +30,6 @@ std::int32_t RowNumber(char digit);
 // The character at one-based position `position` of `text`, or '\0' past its end, so that a
 // text cut short decodes like any other undecodable character.
 char CharAt(std::string_view text, std::size_t position);
-
-// Field number (row - 1) * 8 + col: a1 is 1, h8 is 64.
-constexpr int FieldNumber(int col, int row) {
-    return (row - 1) * 8 + col;
-}
-
-// The square colour of (col, row): 'b' when col + row is even, 'w' when odd.
-constexpr char FieldColor(int col, int row) {
-    return (col + row) % 2 == 0 ? 'b' : 'w';
-}
-
-// The other colour character: 'b' for 'w', 'w' for anything else.
-constexpr char OtherColor(char colour) {
-    return colour == 'w' ? 'b' : 'w';
-}
 
 // Gives all 32 pieces their start squares; names are not touched.
 void SetStartSquares(TPieces& white, TPieces& black);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "chess/model/types.h"
+
 namespace chess {
 
 enum class PictureKind : std::uint8_t { None, Field, Palette };
@@ -15,9 +17,9 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-// The field picture of (col, row): number (row - 1) * 8 + col.
+// The field picture of (col, row): imField<FieldNumber(col, row)>.
 constexpr Picture FieldPicture(int col, int row) {
-    return {PictureKind::Field, (row - 1) * 8 + col};
+    return {PictureKind::Field, FieldNumber(col, row)};
 }
 constexpr Picture PalettePicture(int slot) {
     return {PictureKind::Palette, slot};

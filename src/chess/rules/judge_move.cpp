@@ -5,8 +5,6 @@
 
 #include "chess/model/notation.h"
 #include "chess/rules/piece_moves.h"
-#include "chess/window/chess_view.h"
-#include "chess/window/messages.h"
 
 namespace chess {
 
@@ -21,10 +19,10 @@ struct Verdict {
     FrameColor Frame = Red;
 };
 
-Verdict Judge(const TMoves& moves, bool king, int toCol, int toRow) {
+Verdict Judge(const TMoves& moves, bool king, Square to) {
     Verdict verdict;
     for (const TMove& move : moves) {
-        if (std::abs(move.Col) != toCol || std::abs(move.Row) != toRow) continue;
+        if (std::abs(move.Col) != to.Col || std::abs(move.Row) != to.Row) continue;
         if (move.Col > 0 && move.Row > 0) {
             verdict.ValidMove = true;
             if (move.Castling) verdict.CastlingMove = true;
@@ -39,11 +37,18 @@ Verdict Judge(const TMoves& moves, bool king, int toCol, int toRow) {
     return verdict;
 }
 
+Notice Error(std::string caption, std::string text) {
+    return {MessageKind::Error, std::move(caption), std::move(text)};
+}
+Notice Information(std::string caption, std::string text) {
+    return {MessageKind::Information, std::move(caption), std::move(text)};
+}
+
 // Whether the mover's checkmate table lists the move.
-bool ListedMate(const TCheckmatePos& mates, int fromCol, int fromRow, int toCol, int toRow) {
+bool ListedMate(const TCheckmatePos& mates, Square from, Square to) {
     for (const TCkmatePos& mate : mates)
-        if (mate.InUse() && mate.FromCol == fromCol && mate.FromRow == fromRow &&
-            mate.ToCol == toCol && mate.ToRow == toRow)
+        if (mate.InUse() && mate.FromCol == from.Col && mate.FromRow == from.Row &&
+            mate.ToCol == to.Col && mate.ToRow == to.Row)
             return true;
     return false;
 }
@@ -51,62 +56,50 @@ bool ListedMate(const TCheckmatePos& mates, int fromCol, int fromRow, int toCol,
 // Puts the moved piece on the target field of a scratch board (its source field keeps it too)
 // and lists its targets from there: each entry on the opposing king announces check, or
 // checkmate when the mover's checkmate table lists the move.
-void CheckTest(const TBoard& board, int fromCol, int fromRow, int toCol, int toRow,
-               const TCheckPos& whiteCheck, const TCheckPos& blackCheck,
-               const TCheck2Pos& whiteCheck2, const TCheck2Pos& blackCheck2,
-               const TCheckmatePos& whiteCheckmate, const TCheckmatePos& blackCheckmate,
-               ChessView& view) {
+void CheckTest(const TBoard& board, Square from, Square to, const CheckTables& tables,
+               std::vector<Notice>& notices) {
     TBoard scratch = board;
-    scratch(toCol, toRow) = board(fromCol, fromRow);
-    TMoves moves;
-    PieceMoves(scratch, toCol, toRow, whiteCheck, blackCheck, whiteCheck2, blackCheck2, moves);
-    const bool white = board(fromCol, fromRow).PieceColor == 'w';
-    const TCheckmatePos& mates = white ? whiteCheckmate : blackCheckmate;
-    const std::string king = ColorName(white ? 'b' : 'w');
+    scratch(to.Col, to.Row) = board(from.Col, from.Row);
+    const TMoves moves = PieceMoves(scratch, to.Col, to.Row, tables);
+    const char mover = board(from.Col, from.Row).PieceColor;
+    const std::string king = ColorName(OtherColor(mover));
     for (const TMove& move : moves) {
         if (!move.AttacksKing) continue;
-        const bool mate = ListedMate(mates, fromCol, fromRow, toCol, toRow);
-        ShowInfo(view, "Check",
-                 "This move puts the " + king +
-                     (mate ? " king into checkmate!" : " king into check!"));
+        const bool mate = ListedMate(tables.Checkmates(mover), from, to);
+        notices.push_back(
+            Information("Check", "This move puts the " + king +
+                                     (mate ? " king into checkmate!" : " king into check!")));
     }
 }
 
 } // namespace
 
-void JudgeMove(const TBoard& board, int fromCol, int fromRow, int toCol, int toRow,
-               const TCheckPos& whiteCheck, const TCheckPos& blackCheck,
-               const TCheck2Pos& whiteCheck2, const TCheck2Pos& blackCheck2,
-               const TCheckmatePos& whiteCheckmate, const TCheckmatePos& blackCheckmate,
-               ChessView& view) {
-    TMoves moves;
-    PieceMoves(board, fromCol, fromRow, whiteCheck, blackCheck, whiteCheck2, blackCheck2, moves);
-    const TField& source = board(fromCol, fromRow);
+Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTables& tables) {
+    const TMoves moves = PieceMoves(board, from.Col, from.Row, tables);
+    const TField& source = board(from.Col, from.Row);
     const bool king = source.Piece == "king";
-    const Verdict verdict = Judge(moves, king, toCol, toRow);
+    const Verdict verdict = Judge(moves, king, to);
 
-    for (int frame = 3; frame <= 32; ++frame)
-        view.HideFrame(frame);
-    view.ShowFrame(2, board(toCol, toRow).Image, verdict.Frame);
-
+    Judgement judgement{verdict.Frame, {}};
+    std::vector<Notice>& notices = judgement.Notices;
     if (king && verdict.KingIntoCheck) {
-        ShowError(view, "Invalid move", "The king may never move himself into check!");
+        notices.push_back(Error("Invalid move", "The king may never move himself into check!"));
     } else if (king && verdict.CastlingMove) {
-        ShowInfo(view, "Special move", "This move starts the castling procedure!");
+        notices.push_back(Information("Special move", "This move starts the castling procedure!"));
     } else if (!king && verdict.OwnKingExposed) {
-        ShowError(view, "Invalid move",
-                  "This move would put the " + ColorName(source.PieceColor) + " king into check!");
+        notices.push_back(
+            Error("Invalid move",
+                  "This move would put the " + ColorName(source.PieceColor) + " king into check!"));
     } else if (verdict.ValidMove) {
-        if (InfoMessagesDisabled(view)) return;
-        const bool white = source.PieceColor == 'w';
-        if (source.Piece == "pawn" && white && toRow == 8)
-            ShowInfo(view, "Promotion", "A white pawn arriving at row 8 will be promoted!");
-        else if (source.Piece == "pawn" && !white && toRow == 1)
-            ShowInfo(view, "Promotion", "A black pawn arriving at row 1 will be promoted!");
+        if (source.Piece == "pawn" && to.Row == PromotionRow(source.PieceColor))
+            notices.push_back(
+                Information("Promotion", IsWhite(source.PieceColor)
+                                             ? "A white pawn arriving at row 8 will be promoted!"
+                                             : "A black pawn arriving at row 1 will be promoted!"));
         else
-            CheckTest(board, fromCol, fromRow, toCol, toRow, whiteCheck, blackCheck, whiteCheck2,
-                      blackCheck2, whiteCheckmate, blackCheckmate, view);
+            CheckTest(board, from, to, tables, notices);
     }
+    return judgement;
 }
 
 } // namespace chess

@@ -1,18 +1,27 @@
 #pragma once
-// The verdict on one attempted move: frame 2 around the target (green, yellow or red) and at
-// most one message box, each gated by its switch. The board and the tables are not changed.
+// The verdict on one attempted move: the colour of the frame around the target (green, yellow
+// or red) and the messages it calls for, in their order. Only computed: the board and the
+// tables are not changed, and showing the verdict is the caller's business.
+
+#include <vector>
 
 #include "chess/model/board.h"
 #include "chess/model/check_tables.h"
+#include "chess/model/types.h"
 
 namespace chess {
 
-class ChessView;
+struct Judgement {
+    FrameColor Frame = Red;
+    // At most one error or castling notice, or the promotion or check notices of a valid
+    // move. Each is shown only while its kind of message is switched on; a valid move's
+    // notices are all information.
+    std::vector<Notice> Notices;
 
-void JudgeMove(const TBoard& board, int fromCol, int fromRow, int toCol, int toRow,
-               const TCheckPos& whiteCheck, const TCheckPos& blackCheck,
-               const TCheck2Pos& whiteCheck2, const TCheck2Pos& blackCheck2,
-               const TCheckmatePos& whiteCheckmate, const TCheckmatePos& blackCheckmate,
-               ChessView& view);
+    bool operator==(const Judgement&) const = default;
+};
+
+// Judges the move of the piece on `from` to `to`.
+Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTables& tables);
 
 } // namespace chess

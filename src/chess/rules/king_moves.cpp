@@ -24,20 +24,24 @@ struct Castling {
 };
 
 // Kingside first: the queenside is examined only when the kingside gives no target.
-constexpr std::array<Castling, 2> Castlings{{{8, {6, 7, 0}, 7}, {1, {2, 3, 4}, 3}}};
+constexpr std::array<Castling, 2> Castlings{{
+    {KingsideRookColumn, {6, 7, 0}, KingsideKingTarget},
+    {QueensideRookColumn, {2, 3, 4}, QueensideKingTarget},
+}};
 
 bool CastlingOpen(const TBoard& board, char colour, int row, const Castling& castling) {
     const TField& rook = board(castling.RookCol, row);
-    if (rook.Piece != "rook" || !rules::SameSide(rook.PieceColor, colour)) return false;
+    if (rook.Piece != "rook" || !SameSide(rook.PieceColor, colour)) return false;
     for (int col : castling.Between)
         if (col != 0 && !board(col, row).Piece.empty()) return false;
     return true;
 }
 
 // Adds at most one castling target for a king on its start field (e1 for White, e8 for Black).
-void AddCastling(const TBoard& board, char colour, int col, int row, TMoves& moves) {
-    const int homeRow = colour == 'w' ? 1 : 8;
-    if (col != 5 || row != homeRow) return;
+void AddCastling(const TBoard& board, Square from, TMoves& moves) {
+    const char colour = board(from.Col, from.Row).PieceColor;
+    const int homeRow = BackRow(colour);
+    if (from.Col != KingColumn || from.Row != homeRow) return;
     for (const Castling& castling : Castlings)
         if (CastlingOpen(board, colour, homeRow, castling)) {
             AddMove(castling.TargetCol, homeRow, false, true, false, moves);
@@ -56,15 +60,10 @@ void MarkKingFields(const TCheckPos& check, TMoves& moves) {
 
 } // namespace
 
-void KingMoves(const TBoard& board, char colour, int col, int row, const TCheckPos& check,
-               TMoves& moves) {
-    for (const Step& step : KingSteps) {
-        const int c = col + step.Col;
-        const int r = row + step.Row;
-        if (TBoard::OnBoard(c, r)) rules::TargetTest(board, colour, true, c, r, moves);
-    }
-    AddCastling(board, colour, col, row, moves);
-    MarkKingFields(check, moves);
+void KingMoves(const TBoard& board, Square from, const TCheckPos& kingFields, TMoves& moves) {
+    rules::StepTargets(board, from, true, KingSteps, moves);
+    AddCastling(board, from, moves);
+    MarkKingFields(kingFields, moves);
 }
 
 } // namespace chess

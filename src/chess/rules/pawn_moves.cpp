@@ -31,33 +31,34 @@ constexpr std::array<PawnCandidate, 4> BlackCandidates{{{-1, -1, PawnStep::Diago
 
 } // namespace
 
-void PawnMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-               TMoves& moves) {
-    const bool white = colour == 'w';
+void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves) {
+    const char colour = board(from.Col, from.Row).PieceColor;
+    const bool white = IsWhite(colour);
     const int forward = white ? +1 : -1;
-    const int startRow = white ? 2 : 7;
+    const int col = from.Col, row = from.Row;
     for (const PawnCandidate& candidate : white ? WhiteCandidates : BlackCandidates) {
         const int c = col + candidate.Col;
         const int r = row + candidate.Row;
-        if (!TBoard::OnBoard(c, r)) continue;
+        if (!OnBoard(c, r)) continue;
         const TField& field = board(c, r);
         switch (candidate.Kind) {
         case PawnStep::Forward:
             if (field.Piece.empty()) AddMove(c, r, false, false, false, moves);
             break;
         case PawnStep::Double:
-            if (row == startRow && field.Piece.empty() && board(c, row + forward).Piece.empty())
+            if (row == PawnRow(colour) && field.Piece.empty() &&
+                board(c, row + forward).Piece.empty())
                 AddMove(c, r, false, false, false, moves);
             break;
         case PawnStep::Diagonal:
-            if (!field.Piece.empty() && !rules::SameSide(field.PieceColor, colour)) {
+            if (!field.Piece.empty() && !SameSide(field.PieceColor, colour)) {
                 const bool king = field.Piece == "king";
                 AddMove(c, r, !king, false, king, moves);
             }
             break;
         }
     }
-    MarkPinnedMoves(col, row, check2, moves);
+    MarkPinnedMoves(from, pinned, moves);
 }
 
 } // namespace chess

@@ -7,29 +7,22 @@
 
 namespace chess {
 
-// The targets of the piece on (col, row), which must hold a piece. Replaces `moves`.
-void PieceMoves(const TBoard& board, int col, int row, const TCheckPos& whiteCheck,
-                const TCheckPos& blackCheck, const TCheck2Pos& whiteCheck2,
-                const TCheck2Pos& blackCheck2, TMoves& moves);
+// The targets of the piece on (col, row), which must hold a piece, in the order the rules
+// find them. The tables of the piece's own side mark its forbidden moves.
+TMoves PieceMoves(const TBoard& board, int col, int row, const CheckTables& tables);
 
-// Per-piece rules; each appends to `moves`. `colour` is the mover's colour character.
-void KingMoves(const TBoard& board, char colour, int col, int row, const TCheckPos& check,
-               TMoves& moves);
-void QueenMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-                TMoves& moves);
-void RookMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-               TMoves& moves);
-void BishopMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-                 TMoves& moves);
-void KnightMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-                 TMoves& moves);
-void PawnMoves(const TBoard& board, char colour, int col, int row, const TCheck2Pos& check2,
-               TMoves& moves);
+// Per-piece rules for the piece standing on `from`; each appends to `moves`.
+void KingMoves(const TBoard& board, Square from, const TCheckPos& kingFields, TMoves& moves);
+void QueenMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
+void RookMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
+void BishopMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
+void KnightMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
+void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
 
 // Appends one entry.
 void AddMove(int col, int row, bool capture, bool castling, bool attacksKing, TMoves& moves);
 
-// Negates every listed move that the table forbids for the piece on (col, row).
-void MarkPinnedMoves(int col, int row, const TCheck2Pos& check2, TMoves& moves);
+// Negates every listed move that the pinned-move table forbids for the piece on `from`.
+void MarkPinnedMoves(Square from, const TCheck2Pos& pinned, TMoves& moves);
 
 } // namespace chess

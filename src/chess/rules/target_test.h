@@ -1,6 +1,8 @@
 #pragma once
-// Helpers shared by the per-piece move rules: sides, steps, and the one test by which the king,
-// queen, rook, bishop and knight judge a candidate field.
+// Helpers shared by the per-piece move rules: steps, the one test by which the king, queen,
+// rook, bishop and knight judge a candidate field, and the two ways they walk the board.
+
+#include <span>
 
 #include "chess/model/board.h"
 #include "chess/rules/piece_moves.h"
@@ -12,11 +14,6 @@ struct Step {
     int Col;
     int Row;
 };
-
-// Whether two colour characters name the same side: 'w' is White, anything else Black.
-constexpr bool SameSide(char a, char b) {
-    return (a == 'w') == (b == 'w');
-}
 
 // Judges the candidate field (c, r), which lies on the board and is not the mover's own field,
 // and appends the entry it gives. Returns whether a ray may go on past it (the field is empty).
@@ -36,6 +33,31 @@ inline bool TargetTest(const TBoard& board, char colour, bool moverIsKing, int c
     }
     AddMove(c, r, true, false, false, moves);
     return false;
+}
+
+// One step to each listed field that lies on the board (the king's and the knight's way).
+inline void StepTargets(const TBoard& board, Square from, bool moverIsKing,
+                        std::span<const Step> steps, TMoves& moves) {
+    const char colour = board(from.Col, from.Row).PieceColor;
+    for (const Step& step : steps) {
+        const int c = from.Col + step.Col;
+        const int r = from.Row + step.Row;
+        if (OnBoard(c, r)) TargetTest(board, colour, moverIsKing, c, r, moves);
+    }
+}
+
+// Walks each ray until the board's edge or the first occupied field (the long-range pieces).
+inline void RayTargets(const TBoard& board, Square from, std::span<const Step> rays,
+                       TMoves& moves) {
+    const char colour = board(from.Col, from.Row).PieceColor;
+    for (const Step& ray : rays) {
+        int c = from.Col + ray.Col;
+        int r = from.Row + ray.Row;
+        while (OnBoard(c, r) && TargetTest(board, colour, false, c, r, moves)) {
+            c += ray.Col;
+            r += ray.Row;
+        }
+    }
 }
 
 // Marks an entry forbidden: Col and Row are negated together.

@@ -2,32 +2,18 @@
 // The window as the training logic sees it: the few operations it needs, and nothing else.
 // The Qt main window implements it; the core tests use a recording substitute.
 
-#include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "chess/model/load_position.h"
 #include "chess/model/picture.h"
-
-namespace position {
-struct PositionFields;
-}
+#include "chess/model/types.h"
+#include "common/file_load_error.h"
 
 namespace chess {
 
-// A frame colour as RGB.
-struct FrameColor {
-    std::uint8_t Red = 0, Green = 0, Blue = 0;
-    bool operator==(const FrameColor&) const = default;
-};
-
-inline constexpr FrameColor Blue{0x00, 0x00, 0xFF};
-inline constexpr FrameColor Green{0x00, 0xFF, 0x00};
-inline constexpr FrameColor Yellow{0xFF, 0xFF, 0x00};
-inline constexpr FrameColor Red{0xFF, 0x00, 0x00};
-inline constexpr FrameColor SpringGreen{0x00, 0xFA, 0x9A};
-
-enum class MessageKind { Error, Information };
+using common::FileLoadError;
 
 // The check marks of the Options menu.
 enum class OptionItem { mOptionsColorWhite, mOptionsColorBlack, mOptionsMess, mOptionsErrors };
@@ -38,21 +24,13 @@ enum class Caption { stTitle, laHints };
 // The three read-only text boxes of the main window.
 enum class Memo { edInstructions, edInstructions2, edHint };
 
-// Thrown by an operation that reads a file (picture or help text) it cannot load. The window
-// reports it in the standard error box at the event boundary; the running handler ends there.
-// `reason`, where given, says why a file that could be read is refused.
-class FileLoadError : public std::runtime_error {
-  public:
-    explicit FileLoadError(std::string path, std::string reason = {})
-        : std::runtime_error("Cannot load file \"" + path + "\"" +
-                             (reason.empty() ? "" : ": " + reason)),
-          path_(std::move(path)), reason_(std::move(reason)) {}
-    const std::string& Path() const { return path_; }
-    const std::string& Reason() const { return reason_; }
-
-  private:
-    std::string path_;
-    std::string reason_;
+// A picture file and what it shows: the piece and its colour, or an empty square (Piece
+// empty). Screen readers name the picture after what it shows.
+struct PictureFile {
+    std::string Path;
+    std::string Piece;
+    char PieceColor = White;
+    bool operator==(const PictureFile&) const = default;
 };
 
 class ChessView {
@@ -60,7 +38,7 @@ class ChessView {
     virtual ~ChessView() = default;
 
     // Pictures: load a JPEG file (throws FileLoadError), enable or disable a palette picture.
-    virtual void LoadPicture(Picture picture, const std::string& path) = 0;
+    virtual void LoadPicture(Picture picture, const PictureFile& file) = 0;
     virtual void SetPaletteEnabled(int slot, bool enabled) = 0;
 
     // Highlight frames 1..32 around a field or palette picture.
@@ -81,9 +59,9 @@ class ChessView {
     virtual bool Checked(OptionItem item) const = 0;
     virtual void SetChecked(OptionItem item, bool checked) = 0;
 
-    // The position chooser: shown modally; afterwards its four fields are read.
-    virtual void ShowPositionChooser() = 0;
-    virtual position::PositionFields PositionChooserFields() const = 0;
+    // The position chooser, shown modally: the chosen position, or nothing when there is no
+    // choice to be had.
+    virtual std::optional<PositionFields> ChoosePosition() = 0;
 
     // The help window: visible or not, close it, or fill it (the file load throws
     // FileLoadError) and show it without blocking.

@@ -1,6 +1,7 @@
 #pragma once
-// Picture file names, and the routines that bring the field pictures and frames in line
-// with the board model.
+// Picture files, and the routines that bring the field and palette pictures and the frames in
+// line with the board model. Every change of a field's picture in the program goes through
+// the primitives here: the model first, then the picture.
 
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 
 namespace chess {
 
+// Every '/' of `path` turned into the platform's directory separator ('\' on Windows).
+std::string NativePath(std::string path);
+
 // "./res/empty_" + square colour + ".jpg", in the platform's separators.
 std::string EmptyFieldPath(char squareColor);
 // "./res/" + piece + "_" + piece colour + square colour + ".jpg", in the platform's separators.
@@ -17,8 +21,21 @@ std::string PiecePath(std::string_view piece, char pieceColor, char squareColor)
 // The picture file that shows a field as it stands in the model.
 std::string FieldPath(const TField& field);
 
-// Loads the picture of a field as it stands in the model into its field picture.
-void ShowField(const TField& field, ChessView& view);
+// The same as picture files that say what they show.
+PictureFile EmptyFieldFile(char squareColor);
+PictureFile PieceFile(std::string_view piece, char pieceColor, char squareColor);
+PictureFile FieldFile(const TField& field);
+
+// Puts a piece on a field: the model first, then the field's picture.
+void PutPiece(TField& field, std::string_view piece, char colour, ChessView& view);
+// Empties a field: the model first, then the field's picture.
+void EmptyField(TField& field, ChessView& view);
+// Palette slot 1..16 shows an empty square of `squareColor` and takes no clicks: its piece
+// has gone onto the board.
+void EmptyPaletteSlot(int slot, char squareColor, ChessView& view);
+
+// Hides frames first..last.
+void HideFrames(int first, int last, ChessView& view);
 
 // Empties every field, shows every field picture empty and hides all 32 frames.
 void ClearBoard(TBoard& board, ChessView& view);

@@ -3,11 +3,11 @@
 #include "chess/window/field_click.h"
 
 #include <array>
+#include <string_view>
 
 #include "chess/rules/judge_move.h"
 #include "chess/window/display.h"
-#include "chess/window/field_click_modes.h"
-#include "chess/window/training.h"
+#include "chess/window/notices.h"
 
 namespace chess {
 
@@ -37,26 +37,27 @@ void FieldClick(TrainingState& state, int col, int row, ChessView& view) {
         }
 }
 
-void PutPiece(TField& field, std::string_view piece, char colour, ChessView& view) {
-    field.Piece = piece;
-    field.PieceColor = colour;
-    view.LoadPicture(field.Image, PiecePath(piece, colour, field.Color));
+void SelectOrJudge(TrainingState& state, int col, int row, ChessView& view,
+                   const SelectionSteps& steps) {
+    if (state.ClickState == "piece")
+        steps.Select(state, col, row, view);
+    else if (col == state.SelCol && row == state.SelRow)
+        steps.LetGo(state, view);
+    else
+        JudgeSelectedMove(state, col, row, view); // another piece is a target, not a selection
 }
 
-void EmptyField(TField& field, ChessView& view) {
-    field.Piece.clear();
-    view.LoadPicture(field.Image, EmptyFieldPath(field.Color));
+void ShowJudgement(const Judgement& judgement, Picture target, ChessView& view) {
+    // The frame stands before any box opens.
+    HideFrames(FirstTargetFrame, FrameCount, view);
+    view.ShowFrame(VerdictFrame, target, judgement.Frame);
+    for (const Notice& notice : judgement.Notices)
+        Notify(view, notice);
 }
 
 void JudgeSelectedMove(const TrainingState& state, int col, int row, ChessView& view) {
-    JudgeMove(state.Board, state.SelCol, state.SelRow, col, row, state.WhiteCheck, state.BlackCheck,
-              state.WhiteCheck2, state.BlackCheck2, state.WhiteCheckmate, state.BlackCheckmate,
-              view);
-}
-
-// Field picture number N shows column ((N - 1) mod 8) + 1, row ((N - 1) div 8) + 1.
-void Training::imFieldClick(int number) {
-    FieldClick(state_, (number - 1) % 8 + 1, (number - 1) / 8 + 1, view_);
+    ShowJudgement(JudgeMove(state.Board, state.Selected(), {col, row}, state.Tables),
+                  state.Board(col, row).Image, view);
 }
 
 } // namespace chess

@@ -1,174 +1,195 @@
-// Start-up and the five mode commands of the Chess menu, and Exit.
+// The five mode commands of the Chess menu, and Exit. Every mode command is one row of a
+// table, run by one routine: texts and values first, then the pieces, the palette and the
+// board.
 
 #include "chess/model/load_position.h"
 #include "chess/model/notation.h"
 #include "chess/window/display.h"
-#include "chess/window/messages.h"
 #include "chess/window/palette.h"
 #include "chess/window/training.h"
 #include "position/sample_positions.h"
 
 namespace chess {
 
-// What one mode command writes: its values and its texts.
-struct Training::ModeTexts {
-    std::string_view Mode;
-    std::string_view ClickState;
-    bool Pawns;
-    std::string_view Title;
-    std::string_view First;
-    std::string_view Second;
-    std::string_view HintHeading;
+// What a mode command does to the piece lists after its texts.
+enum class PieceSetup {
+    Unchanged,      // the lists keep their squares
+    StartSquares,   // both sides on their start squares
+    CastlingPieces, // only the user's king and rooks, on their start squares
+    ChosenPosition, // the position the user chooses in the chooser
 };
 
-void Training::FormCreate() {
-    // The 32 frames already exist, hidden, in the view; the palette pictures too.
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r)
-            state_.Board(c, r).Image = FieldPicture(c, r);
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            TField& field = state_.Board(c, r);
-            field.Color = FieldColor(c, r);
-            field.Piece.clear();
-            view_.LoadPicture(field.Image, EmptyFieldPath(field.Color));
-        }
-    for (int k = 1; k <= 16; ++k) {
-        state_.WhitePieces[k] = {std::string(PaletteNames[k]), 0, 0};
-        state_.BlackPieces[k] = {std::string(PaletteNames[k]), 0, 0};
-    }
-    state_.HintCleared = true;
-    state_.UserColor = 'w';
-    mChessPiecesClick();
-}
+struct ModeCommand {
+    std::string_view Mode;
+    std::string_view ClickState;
+    bool Pawns; // the Pawns button is shown
+    std::string_view Title;
+    std::string_view First;  // the one-line instruction
+    std::string_view Second; // the longer instruction
+    std::string_view HintHeading;
+    PieceSetup Pieces;
+    bool DrawsPieces; // the board shows the lists' pieces; otherwise it is left empty
+};
 
-void Training::StartMode(const ModeTexts& texts) {
-    state_.Mode = texts.Mode;
-    state_.ClickState = texts.ClickState;
+namespace {
+
+constexpr ModeCommand SetupCommand{
+    "setup",
+    "piece",
+    true,
+    "Chessboard setup.",
+    "Try to set up the pieces on the chess board.",
+    "Click a piece and when it is highlighted (blue), click the field on the board, where "
+    "you intend to place it. "
+    "If the position is invalid, the field will be shown in red.",
+    "Chessboard setup hints.",
+    PieceSetup::StartSquares,
+    false};
+
+constexpr ModeCommand PiecesCommand{
+    "moves",
+    "piece",
+    false,
+    "Chess pieces movements.",
+    "Try to correctly move the chess pieces.",
+    "Click a piece and when it is highlighted (blue), click the field on the board, where "
+    "you want to place it. "
+    "Then, click the field, where you intend to move it. Valid moves are shown in green, "
+    "invalid ones in red. "
+    "Click the piece on the board to remove it.",
+    "Chess pieces move hints.",
+    PieceSetup::Unchanged,
+    false};
+
+constexpr ModeCommand CastlingCommand{
+    "castling",
+    "king",
+    false,
+    "The \"castling\" procedure.",
+    "Try kingside or queenside castling.",
+    "Click the king and when it is highlighted (blue), click the field, where you intend to "
+    "move it. "
+    "Then do the same for one of the rooks. Valid moves are executed, invalid ones are "
+    "shown in red. To "
+    "restart, choose \"Castling\" in the \"Chess\" menu again. ",
+    "Castling hints.",
+    PieceSetup::CastlingPieces,
+    true};
+
+constexpr ModeCommand BeginCommand{
+    "begin",
+    "piece",
+    false,
+    "Game opening moves.",
+    "Try the moves at the opening of the game. There are only 20 for each color!",
+    "Click a piece and when it is highlighted (blue), click the field, where you intend to "
+    "move it. "
+    "Valid moves are shown in green, invalid ones in red. To unselect the piece, click it "
+    "again. ",
+    "Chess pieces move hints.",
+    PieceSetup::StartSquares,
+    true};
+
+constexpr ModeCommand GameCommand{
+    "position",
+    "piece",
+    false,
+    "Game position moves.",
+    "Try the moves at a given position of the game.",
+    "Click a piece and when it is highlighted (blue), click the field, where you intend to "
+    "move it. "
+    "Valid moves are shown in green, valid moves with piece capture in yellow, invalid "
+    "ones, including "
+    "those, that would move/set the king into check, in red. To unselect the piece, click "
+    "it again.",
+    "Chess pieces move hints.",
+    PieceSetup::ChosenPosition,
+    true};
+
+} // namespace
+
+// The steps every mode command takes first: values, the Pawns button, the texts. Only the
+// game position keeps the check tables, which it is about to fill.
+void Training::StartMode(const ModeCommand& command) {
+    state_.Mode = command.Mode;
+    state_.ClickState = command.ClickState;
     state_.PaletteIndex = 0;
-    if (texts.Mode == "setup") {
-        state_.SetupCount = 0;
+    if (command.Mode == "setup") {
+        state_.SetupCount = 0; // the set-up keeps the last clicked field
     } else {
         state_.SelCol = 0;
         state_.SelRow = 0;
     }
-    view_.SetPawnsVisible(texts.Pawns);
-    view_.SetCaption(Caption::stTitle, texts.Title);
+    view_.SetPawnsVisible(command.Pawns);
+    view_.SetCaption(Caption::stTitle, command.Title);
     view_.ClearMemo(Memo::edInstructions);
     view_.ClearMemo(Memo::edInstructions2);
-    view_.AddMemoText(Memo::edInstructions, texts.First);
-    view_.AddMemoText(Memo::edInstructions2, texts.Second);
-    view_.SetCaption(Caption::laHints, texts.HintHeading);
+    view_.AddMemoText(Memo::edInstructions, command.First);
+    view_.AddMemoText(Memo::edInstructions2, command.Second);
+    view_.SetCaption(Caption::laHints, command.HintHeading);
     view_.ClearMemo(Memo::edHint);
     state_.HintCleared = true;
-    if (texts.Mode != "position") state_.EmptyCheckTables();
+    if (command.Pieces != PieceSetup::ChosenPosition) state_.Tables.EmptyAll();
 }
 
-void Training::mChessSetupClick() {
-    static const ModeTexts texts{
-        "setup",
-        "piece",
-        true,
-        "Chessboard setup.",
-        "Try to set up the pieces on the chess board.",
-        "Click a piece and when it is highlighted (blue), click the field on the board, where "
-        "you intend to place it. "
-        "If the position is invalid, the field will be shown in red.",
-        "Chessboard setup hints."};
-    StartMode(texts);
-    SetStartSquares(state_.WhitePieces, state_.BlackPieces);
+void Training::RunModeCommand(const ModeCommand& command) {
+    StartMode(command);
+    switch (command.Pieces) {
+    case PieceSetup::Unchanged:
+        break;
+    case PieceSetup::StartSquares:
+        SetStartSquares(state_.WhitePieces, state_.BlackPieces);
+        break;
+    case PieceSetup::CastlingPieces:
+        PlaceCastlingPieces();
+        break;
+    case PieceSetup::ChosenPosition:
+        LoadChosenPosition();
+        break;
+    }
     FillPalette(view_, state_.UserColor);
-    ClearBoard(state_.Board, view_);
+    if (command.DrawsPieces)
+        DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+    else
+        ClearBoard(state_.Board, view_);
 }
 
-void Training::mChessPiecesClick() {
-    static const ModeTexts texts{
-        "moves",
-        "piece",
-        false,
-        "Chess pieces movements.",
-        "Try to correctly move the chess pieces.",
-        "Click a piece and when it is highlighted (blue), click the field on the board, where "
-        "you want to place it. "
-        "Then, click the field, where you intend to move it. Valid moves are shown in green, "
-        "invalid ones in red. "
-        "Click the piece on the board to remove it.",
-        "Chess pieces move hints."};
-    StartMode(texts);
-    FillPalette(view_, state_.UserColor);
-    ClearBoard(state_.Board, view_);
-}
-
-void Training::mChessCastlingClick() {
-    static const ModeTexts texts{
-        "castling",
-        "king",
-        false,
-        "The \"castling\" procedure.",
-        "Try kingside or queenside castling.",
-        "Click the king and when it is highlighted (blue), click the field, where you intend to "
-        "move it. "
-        "Then do the same for one of the rooks. Valid moves are executed, invalid ones are "
-        "shown in red. To "
-        "restart, choose \"Castling\" in the \"Chess\" menu again. ",
-        "Castling hints."};
-    StartMode(texts);
-    for (int k = 1; k <= 16; ++k) {
+// Only the user's king and rooks stand on their start squares; every other piece is off.
+void Training::PlaceCastlingPieces() {
+    for (int k = 1; k <= PiecesPerSide; ++k) {
         state_.WhitePieces[k].Col = state_.WhitePieces[k].Row = 0;
         state_.BlackPieces[k].Col = state_.BlackPieces[k].Row = 0;
     }
-    TPieces& own = UserPlaysWhite(view_) ? state_.WhitePieces : state_.BlackPieces;
-    const int backRow = UserPlaysWhite(view_) ? 1 : 8;
-    own[1].Col = 5;
-    own[3].Col = 1;
-    own[4].Col = 8;
-    own[1].Row = own[3].Row = own[4].Row = backRow;
-    FillPalette(view_, state_.UserColor);
-    DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+    TPieces& own = state_.UserPieces();
+    const int backRow = BackRow(state_.UserColor);
+    own[1] = {own[1].Name, KingColumn, backRow};
+    own[3] = {own[3].Name, QueensideRookColumn, backRow};
+    own[4] = {own[4].Name, KingsideRookColumn, backRow};
 }
 
+// The chooser's choice, or its first position when there is none, becomes the piece squares
+// and the six check tables.
+void Training::LoadChosenPosition() {
+    const PositionFields chosen =
+        view_.ChoosePosition().value_or(position::SelectPosition(position::OpeningI));
+    state_.Tables.EmptyAll();
+    LoadPosition(chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
+}
+
+void Training::mChessSetupClick() {
+    RunModeCommand(SetupCommand);
+}
+void Training::mChessPiecesClick() {
+    RunModeCommand(PiecesCommand);
+}
+void Training::mChessCastlingClick() {
+    RunModeCommand(CastlingCommand);
+}
 void Training::mChessBeginClick() {
-    static const ModeTexts texts{
-        "begin",
-        "piece",
-        false,
-        "Game opening moves.",
-        "Try the moves at the opening of the game. There are only 20 for each color!",
-        "Click a piece and when it is highlighted (blue), click the field, where you intend to "
-        "move it. "
-        "Valid moves are shown in green, invalid ones in red. To unselect the piece, click it "
-        "again. ",
-        "Chess pieces move hints."};
-    StartMode(texts);
-    SetStartSquares(state_.WhitePieces, state_.BlackPieces);
-    FillPalette(view_, state_.UserColor);
-    DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+    RunModeCommand(BeginCommand);
 }
-
 void Training::mChessGameClick() {
-    static const ModeTexts texts{
-        "position",
-        "piece",
-        false,
-        "Game position moves.",
-        "Try the moves at a given position of the game.",
-        "Click a piece and when it is highlighted (blue), click the field, where you intend to "
-        "move it. "
-        "Valid moves are shown in green, valid moves with piece capture in yellow, invalid "
-        "ones, including "
-        "those, that would move/set the king into check, in red. To unselect the piece, click "
-        "it again.",
-        "Chess pieces move hints."};
-    StartMode(texts);
-    view_.ShowPositionChooser();
-    const position::PositionFields chosen = view_.PositionChooserFields();
-    state_.EmptyCheckTables();
-    LoadPosition(chosen.PosPieces, chosen.PosCheck, chosen.PosCheck2, chosen.PosCheckmate,
-                 state_.WhitePieces, state_.BlackPieces, state_.WhiteCheck, state_.BlackCheck,
-                 state_.WhiteCheck2, state_.BlackCheck2, state_.WhiteCheckmate,
-                 state_.BlackCheckmate);
-    FillPalette(view_, state_.UserColor);
-    DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+    RunModeCommand(GameCommand);
 }
 
 void Training::mChessExitClick() {

@@ -4,13 +4,15 @@
 #include <array>
 
 #include "chess/model/notation.h"
-#include "chess/window/field_click_modes.h"
-#include "chess/window/messages.h"
+#include "chess/window/display.h"
+#include "chess/window/field_click.h"
+#include "chess/window/notices.h"
 
 namespace chess {
 
 namespace {
 
+// The text of a pawn's row, by its colour: the own back row refuses it, the far row promotes.
 struct PawnRow {
     char Side;
     int Row;
@@ -19,14 +21,14 @@ struct PawnRow {
 
 // A pawn may never stand on its own back row; the placement is refused.
 constexpr std::array<PawnRow, 2> ForbiddenPawnRows{{
-    {'w', 1, "A white pawn can never be at row 1!"},
-    {'b', 8, "A black pawn can never be at row 8!"},
+    {White, BackRow(White), "A white pawn can never be at row 1!"},
+    {Black, BackRow(Black), "A black pawn can never be at row 8!"},
 }};
 
 // A pawn on the far row is announced and stays a pawn.
 constexpr std::array<PawnRow, 2> PromotionRows{{
-    {'w', 8, "A white pawn arrived at row 8 will be promoted!"},
-    {'b', 1, "A black pawn arrived at row 1 will be promoted!"},
+    {White, PromotionRow(White), "A white pawn arrived at row 8 will be promoted!"},
+    {Black, PromotionRow(Black), "A black pawn arrived at row 1 will be promoted!"},
 }};
 
 // The text for a pawn of `side` on `row`, or nullptr when the table has none.
@@ -40,8 +42,8 @@ const char* PawnRowText(const std::array<PawnRow, 2>& rows, char side, int row) 
 void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) {
     TField& field = state.Board(col, row);
     if (!field.Piece.empty() || state.PaletteIndex == 0) return;
-    const char side = UserSide(view);
-    const bool pawn = state.PaletteIndex > 8;
+    const char side = state.UserColor;
+    const bool pawn = KindOfSlot(state.PaletteIndex) == PieceKind::Pawn;
     if (pawn)
         if (const char* text = PawnRowText(ForbiddenPawnRows, side, row)) {
             // Refused whatever the switch says; the switch only silences the box.
@@ -49,9 +51,9 @@ void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) 
             return;
         }
     PutPiece(field, PaletteNames[state.PaletteIndex], side, view);
-    if (pawn && !InfoMessagesDisabled(view))
+    if (pawn)
         if (const char* text = PawnRowText(PromotionRows, side, row))
-            view.ShowMessage("Promotion", text, MessageKind::Information);
+            ShowInfo(view, "Promotion", text);
     state.SelCol = col;
     state.SelRow = row;
     state.ClickState = "field";
@@ -60,8 +62,7 @@ void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) 
 // Takes the placed piece off the board; the palette piece stays chosen and framed.
 void RemovePlacedPiece(TrainingState& state, ChessView& view) {
     EmptyField(state.Board(state.SelCol, state.SelRow), view);
-    for (int frame = 2; frame <= 32; ++frame)
-        view.HideFrame(frame);
+    HideFrames(VerdictFrame, FrameCount, view);
     state.SelCol = 0;
     state.SelRow = 0;
     state.ClickState = "piece";
@@ -70,12 +71,7 @@ void RemovePlacedPiece(TrainingState& state, ChessView& view) {
 } // namespace
 
 void MovesClick(TrainingState& state, int col, int row, ChessView& view) {
-    if (state.ClickState == "piece")
-        PlacePalettePiece(state, col, row, view);
-    else if (col == state.SelCol && row == state.SelRow)
-        RemovePlacedPiece(state, view);
-    else
-        JudgeSelectedMove(state, col, row, view);
+    SelectOrJudge(state, col, row, view, {PlacePalettePiece, RemovePlacedPiece});
 }
 
 } // namespace chess

@@ -1,7 +1,8 @@
 // Field clicks of the game opening and the game position: any piece of either colour can be
 // selected and its moves judged one target after another; the board never changes.
 
-#include "chess/window/field_click_modes.h"
+#include "chess/window/display.h"
+#include "chess/window/field_click.h"
 
 namespace chess {
 
@@ -11,8 +12,8 @@ namespace {
 void SelectPiece(TrainingState& state, int col, int row, ChessView& view) {
     const TField& field = state.Board(col, row);
     if (field.Piece.empty()) return;
-    view.ShowFrame(1, field.Image, Blue);
-    view.HideFrame(2);
+    view.ShowFrame(SelectionFrame, field.Image, Blue);
+    view.HideFrame(VerdictFrame);
     state.SelCol = col;
     state.SelRow = row;
     state.ClickState = "field";
@@ -21,8 +22,7 @@ void SelectPiece(TrainingState& state, int col, int row, ChessView& view) {
 // Forgets the selection, hides every frame and empties the hint box, so that the next
 // Hints press fills it afresh.
 void Unselect(TrainingState& state, ChessView& view) {
-    for (int frame = 1; frame <= 32; ++frame)
-        view.HideFrame(frame);
+    HideFrames(1, FrameCount, view);
     state.SelCol = 0;
     state.SelRow = 0;
     state.ClickState = "piece";
@@ -33,12 +33,7 @@ void Unselect(TrainingState& state, ChessView& view) {
 } // namespace
 
 void OpeningClick(TrainingState& state, int col, int row, ChessView& view) {
-    if (state.ClickState == "piece")
-        SelectPiece(state, col, row, view);
-    else if (col == state.SelCol && row == state.SelRow)
-        Unselect(state, view);
-    else
-        JudgeSelectedMove(state, col, row, view); // another piece is a target, not a selection
+    SelectOrJudge(state, col, row, view, {SelectPiece, Unselect});
 }
 
 } // namespace chess

@@ -10,7 +10,7 @@ namespace chess {
 // set-up and piece-movement modes the selection, count and click state restart as the mode's
 // own command sets them, so that no later click refers to a piece that left the board.
 void Training::ChooseColor(char colour) {
-    const bool white = colour == 'w';
+    const bool white = IsWhite(colour);
     view_.SetChecked(OptionItem::mOptionsColorWhite, white);
     view_.SetChecked(OptionItem::mOptionsColorBlack, !white);
     state_.UserColor = colour;

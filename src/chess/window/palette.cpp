@@ -7,37 +7,25 @@ namespace chess {
 
 void FillPalette(ChessView& view, char colour) {
     const char other = OtherColor(colour);
-    for (int slot = 1; slot <= 16; ++slot) {
-        view.LoadPicture(PalettePicture(slot), PiecePath(PaletteNames[slot], colour, other));
+    for (int slot = 1; slot <= PiecesPerSide; ++slot) {
+        view.LoadPicture(PalettePicture(slot), PieceFile(PaletteNames[slot], colour, other));
         view.SetPaletteEnabled(slot, true);
     }
 }
 
-void PieceClick(const std::string& mode, std::string& clickState, int slot, int& paletteIndex,
-                bool& hintCleared, ChessView& view) {
-    const bool setup = mode == "setup";
-    const bool moves = mode == "moves" && clickState == "piece";
+void PieceClick(TrainingState& state, int slot, ChessView& view) {
+    const bool setup = state.Mode == "setup";
+    const bool moves = state.Mode == "moves" && state.ClickState == "piece";
     if (!setup && !moves) return;
-    if (slot == paletteIndex) return;
-    view.ShowFrame(1, PalettePicture(slot), Blue);
-    paletteIndex = slot;
+    if (slot == state.PaletteIndex) return;
+    view.ShowFrame(SelectionFrame, PalettePicture(slot), Blue);
+    state.PaletteIndex = slot;
     if (setup) {
-        clickState = "field";
+        state.ClickState = "field";
     } else {
         view.ClearMemo(Memo::edHint);
-        hintCleared = true;
+        state.HintCleared = true;
     }
-}
-
-} // namespace chess
-
-#include "chess/window/training.h"
-
-namespace chess {
-
-void Training::imPiecesClick(int slot) {
-    PieceClick(state_.Mode, state_.ClickState, slot, state_.PaletteIndex, state_.HintCleared,
-               view_);
 }
 
 } // namespace chess

@@ -1,9 +1,8 @@
 #pragma once
 // The piece palette: 16 pictures of the user's pieces in the fixed piece order.
 
-#include <string>
-
 #include "chess/window/chess_view.h"
+#include "chess/window/training_state.h"
 
 namespace chess {
 
@@ -13,7 +12,6 @@ void FillPalette(ChessView& view, char colour);
 
 // A click on palette slot 1..16: chooses the piece in the set-up mode, and in the
 // piece-movement mode while no piece stands on the board; frames it in blue.
-void PieceClick(const std::string& mode, std::string& clickState, int slot, int& paletteIndex,
-                bool& hintCleared, ChessView& view);
+void PieceClick(TrainingState& state, int slot, ChessView& view);
 
 } // namespace chess

@@ -3,21 +3,28 @@
 
 #include "chess/model/notation.h"
 #include "chess/window/display.h"
-#include "chess/window/field_click_modes.h"
-#include "chess/window/messages.h"
+#include "chess/window/field_click.h"
+#include "chess/window/notices.h"
 
 namespace chess {
 
 namespace {
 
+// The pieces of a side that a finished set-up has placed.
+constexpr int SetupComplete = PiecesPerSide;
+
+bool OnSideRows(int row, char side) {
+    return row == BackRow(side) || row == PawnRow(side);
+}
+
 // The row tests, made only while error boxes are enabled: the text of the box for a piece of
 // `side` dropped on `row`, or nullptr when the row may hold a piece of that side.
 const char* SetupRowError(int row, char side) {
-    if (row != 1 && row != 2 && row != 7 && row != 8)
+    if (!OnSideRows(row, White) && !OnSideRows(row, Black))
         return "At board setup, all pieces must be on rows 1-2 resp. 7-8!";
-    if (side == 'w' && row != 1 && row != 2)
+    if (IsWhite(side) && !OnSideRows(row, White))
         return "At board setup, all white pieces must be on rows 1-2!";
-    if (side == 'b' && row != 7 && row != 8)
+    if (!IsWhite(side) && !OnSideRows(row, Black))
         return "At board setup, all black pieces must be on rows 7-8!";
     return nullptr;
 }
@@ -33,15 +40,14 @@ const TPiece* PieceStartingOn(const TPieces& pieces, int col, int row) {
 // it and announces the sixteenth placement once.
 void PlaceSetupPiece(TrainingState& state, TField& field, char side, ChessView& view) {
     PutPiece(field, PaletteNames[state.PaletteIndex], side, view);
-    view.HideFrame(1);
-    view.LoadPicture(PalettePicture(state.PaletteIndex), EmptyFieldPath(OtherColor(side)));
-    view.SetPaletteEnabled(state.PaletteIndex, false);
-    if (state.SelCol > 0 && state.SelRow > 0) view.HideFrame(2);
+    view.HideFrame(SelectionFrame);
+    EmptyPaletteSlot(state.PaletteIndex, OtherColor(side), view);
+    if (state.SelCol > 0 && state.SelRow > 0) view.HideFrame(VerdictFrame);
     ++state.SetupCount;
-    if (state.SetupCount == 16) {
+    if (state.SetupCount == SetupComplete) {
         ShowInfo(view, "Setup done",
                  "You have successfully set up the " + ColorName(side) + " pieces!");
-        ++state.SetupCount; // 17: the announcement is never repeated
+        ++state.SetupCount; // beyond 16: the announcement is never repeated
     }
     state.ClickState = "piece";
 }
@@ -49,7 +55,7 @@ void PlaceSetupPiece(TrainingState& state, TField& field, char side, ChessView& 
 // Everything a set-up click does before it remembers the field.
 void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
     if (state.ClickState != "field") return;
-    const char side = UserSide(view);
+    const char side = state.UserColor;
     if (!ErrorMessagesDisabled(view))
         if (const char* text = SetupRowError(row, side)) {
             view.ShowMessage("Invalid position", text, MessageKind::Error);
@@ -57,12 +63,11 @@ void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
         }
     TField& field = state.Board(col, row);
     if (!field.Piece.empty() || state.PaletteIndex == 0) return;
-    const TPieces& pieces = side == 'w' ? state.WhitePieces : state.BlackPieces;
-    const TPiece* owner = PieceStartingOn(pieces, col, row);
+    const TPiece* owner = PieceStartingOn(state.UserPieces(), col, row);
     if (owner == nullptr) return;
     // Names, not slots: either rook fits either rook's square, any pawn any pawn's.
     if (owner->Name != PaletteNames[state.PaletteIndex]) {
-        view.ShowFrame(2, field.Image, Red);
+        view.ShowFrame(VerdictFrame, field.Image, Red);
         return;
     }
     PlaceSetupPiece(state, field, side, view);

@@ -2,10 +2,15 @@
 // The main window's handlers, without the window: each works on the training state and
 // reaches the widgets only through ChessView. The Qt window forwards its events here.
 
+#include <string>
+#include <string_view>
+
 #include "chess/window/chess_view.h"
 #include "chess/window/training_state.h"
 
 namespace chess {
+
+struct ModeCommand;
 
 class Training {
   public:
@@ -18,7 +23,7 @@ class Training {
     // pictures, colours and empties the squares, names the pieces, starts "Piece movements".
     void FormCreate();
 
-    // Chess menu.
+    // Chess menu (mode_commands.cpp).
     void mChessSetupClick();
     void mChessPiecesClick();
     void mChessCastlingClick();
@@ -26,31 +31,32 @@ class Training {
     void mChessGameClick();
     void mChessExitClick();
 
-    // Options menu.
+    // Options menu (option_commands.cpp).
     void mOptionsColorWhiteClick();
     void mOptionsColorBlackClick();
     void mOptionsMessClick();
     void mOptionsErrorsClick();
 
-    // Help menu.
+    // Help menu (help_commands.cpp).
     void mHelpQuickClick();
     void mHelpChessClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    // Pictures: field picture imField<number> (1..64) and palette slot 1..16.
+    // Pictures (training.cpp): field picture imField<number> (1..64) and palette slot 1..16.
     void imFieldClick(int number);
     void imPiecesClick(int slot);
 
-    // Buttons.
+    // Buttons (buttons.cpp).
     void btHintClick();
     void btShowClick();
     void btPawnsClick();
 
   private:
-    // The common steps of the five mode commands, up to the mode's board set-up.
-    struct ModeTexts;
-    void StartMode(const ModeTexts& texts);
+    void RunModeCommand(const ModeCommand& command);
+    void StartMode(const ModeCommand& command);
+    void PlaceCastlingPieces();
+    void LoadChosenPosition();
     void ChooseColor(char colour);
     void HelpCommand(std::string_view title, const std::string& file);
 

@@ -6,6 +6,7 @@
 
 #include "chess/model/board.h"
 #include "chess/model/check_tables.h"
+#include "chess/model/types.h"
 
 namespace chess {
 
@@ -16,17 +17,18 @@ struct TrainingState {
     std::int32_t SetupCount = 0;   // pieces placed in the set-up
     std::string Mode;              // "setup", "moves", "castling", "begin", "position"
     std::string ClickState;        // "piece", "field"; castling adds "king", "rook", "done"
-    char UserColor = 'w';
-    bool HintCleared = true; // the hint box is empty; the next Hints press fills it
+    char UserColor = White;        // the colour the user plays; the menu marks show it
+    bool HintCleared = true;       // the hint box is empty; the next Hints press fills it
     TBoard Board;
     TPieces WhitePieces;
     TPieces BlackPieces;
-    TCheckPos WhiteCheck, BlackCheck;
-    TCheck2Pos WhiteCheck2, BlackCheck2;
-    TCheckmatePos WhiteCheckmate, BlackCheckmate;
+    CheckTables Tables; // WhiteCheck .. BlackCheckmate of a loaded sample position
 
-    // Empties the six check tables, as every mode command but "Game position" does.
-    void EmptyCheckTables();
+    // The selected field as a square.
+    Square Selected() const { return {SelCol, SelRow}; }
+    // The user's own piece list.
+    TPieces& UserPieces() { return IsWhite(UserColor) ? WhitePieces : BlackPieces; }
+    const TPieces& UserPieces() const { return IsWhite(UserColor) ? WhitePieces : BlackPieces; }
 };
 
 } // namespace chess

@@ -41,7 +41,7 @@ void HighlightFrames::Create(QWidget* parent) {
         for (int bar = 1; bar <= 4; ++bar) {
             auto* shape = new FrameBar(parent);
             shape->resize(BarShapes[bar].Width, BarShapes[bar].Height);
-            if (frame == 1) shape->SetColour(QColor(0x00, 0x00, 0xFF));
+            if (frame == SelectionFrame) shape->SetColour(QColor(Blue.Red, Blue.Green, Blue.Blue));
             shape->hide();
             shape->raise();
             bars_[frame][bar] = shape;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "chess/model/one_based_array.h"
+#include "chess/model/types.h"
 
 namespace chess::qt {
 
@@ -30,7 +31,7 @@ class FrameBar : public QWidget {
 
 class HighlightFrames {
   public:
-    static constexpr int Count = 32;
+    static constexpr int Count = FrameCount;
 
     // Creates every bar, hidden, as the newest children of `parent`, so above all pictures.
     // Frame 1 starts blue.

@@ -6,21 +6,14 @@
 
 namespace chess::qt {
 
-QString PictureContent(const std::string& path) {
-    // The file name without folder and ".jpg": "pawn_wb" or "empty_b".
-    const std::size_t start = path.find_last_of("/\\") + 1; // 0 when there is no folder
-    std::string name = path.substr(start);
-    name = name.substr(0, name.rfind('.'));
-    const std::size_t underscore = name.find('_');
-    const std::string piece = name.substr(0, underscore);
-    if (piece == "empty" || underscore == std::string::npos || underscore + 1 >= name.size())
-        return QString::fromStdString(piece);
-    return QString::fromStdString(ColorName(name[underscore + 1]) + " " + piece);
+QString PictureContent(const PictureFile& file) {
+    if (file.Piece.empty()) return QStringLiteral("empty");
+    return QString::fromStdString(ColorName(file.PieceColor) + " " + file.Piece);
 }
 
-QString FieldAccessibleName(int number, const std::string& path) {
-    const int col = (number - 1) % 8 + 1, row = (number - 1) / 8 + 1;
-    return QStringLiteral("%1%2, %3").arg(QChar('a' + col - 1)).arg(row).arg(PictureContent(path));
+QString FieldAccessibleName(int number, const PictureFile& file) {
+    return QStringLiteral("%1, %2").arg(QString::fromStdString(FieldName(SquareOf(number))),
+                                        PictureContent(file));
 }
 
 QString FrameMeaning(int frame, FrameColor colour) {
@@ -36,11 +29,11 @@ QString FrameMeaning(int frame, FrameColor colour) {
 }
 
 void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
-                                         const std::string& path) {
+                                         const PictureFile& file) {
     if (picture.Kind == PictureKind::Field) {
-        widget->setAccessibleName(FieldAccessibleName(picture.Number, path));
+        widget->setAccessibleName(FieldAccessibleName(picture.Number, file));
     } else if (picture.Kind == PictureKind::Palette) {
-        paletteContent_[picture.Number] = PictureContent(path);
+        paletteContent_[picture.Number] = PictureContent(file);
         NamePalette(widget, picture.Number);
     }
 }

@@ -6,6 +6,7 @@
 // frames add their meaning to the description of the picture they surround ("selected",
 // "valid move", "capture", "invalid", "target"). The texts follow the loaded picture files and
 // the frames as the window shows them, so they stay true after every change of the board.
+// They are made from what the core says each picture shows, never from file names.
 
 #include <QPointer>
 #include <QString>
@@ -18,20 +19,19 @@
 
 namespace chess::qt {
 
-// What a picture file shows, from its name: "white pawn" for ./res/pawn_wb.jpg, "empty" for
-// ./res/empty_b.jpg.
-QString PictureContent(const std::string& path);
+// What a picture file shows: "white pawn", or "empty" for an empty square.
+QString PictureContent(const PictureFile& file);
 
-// The name of field picture 1..64 that shows `path`: "e4, white pawn".
-QString FieldAccessibleName(int number, const std::string& path);
+// The name of field picture 1..64 that shows `file`: "e4, white pawn".
+QString FieldAccessibleName(int number, const PictureFile& file);
 
 // The meaning of `frame` (1..32) drawn in `colour` around a picture.
 QString FrameMeaning(int frame, FrameColor colour);
 
 class PictureAccessibility {
   public:
-    // After `path` was loaded into `widget`, the picture `picture` of the window.
-    void PictureLoaded(QWidget* widget, Picture picture, const std::string& path);
+    // After `file` was loaded into `widget`, the picture `picture` of the window.
+    void PictureLoaded(QWidget* widget, Picture picture, const PictureFile& file);
     // After palette slot 1..16 (shown by `widget`) was switched on or off.
     void PaletteEnabled(QWidget* widget, int slot, bool enabled);
     // After `frame` was shown around `widget`, or hidden.
@@ -48,9 +48,9 @@ class PictureAccessibility {
     // The description of `widget`: the meanings of the frames around it, in frame order.
     void Describe(QWidget* widget) const;
 
-    OneBasedArray<QString, 16> paletteContent_{};
-    OneBasedArray<bool, 16> paletteDisabled_{};
-    OneBasedArray<Mark, 32> frames_{};
+    OneBasedArray<QString, PiecesPerSide> paletteContent_{};
+    OneBasedArray<bool, PiecesPerSide> paletteDisabled_{};
+    OneBasedArray<Mark, FrameCount> frames_{};
 };
 
 } // namespace chess::qt

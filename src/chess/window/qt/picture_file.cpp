@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <system_error>
 
-#include "chess/window/chess_view.h"
+#include "common/file_load_error.h"
 
 namespace chess::qt {
 
@@ -23,16 +23,16 @@ bool EndsItsLastScan(const QByteArray& bytes) {
 
 QPixmap ReadJpeg(const std::string& path) {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) throw FileLoadError(path);
+    if (!file.open(QIODevice::ReadOnly)) throw common::FileLoadError(path);
     QBuffer bytes;
     bytes.setData(file.readAll());
     if (file.error() != QFileDevice::NoError || !EndsItsLastScan(bytes.data()))
-        throw FileLoadError(path);
+        throw common::FileLoadError(path);
     bytes.open(QIODevice::ReadOnly);
     QImageReader reader(&bytes);
-    if (reader.format() != "jpeg") throw FileLoadError(path);
+    if (reader.format() != "jpeg") throw common::FileLoadError(path);
     const QImage image = reader.read();
-    if (image.isNull()) throw FileLoadError(path);
+    if (image.isNull()) throw common::FileLoadError(path);
     return QPixmap::fromImage(image);
 }
 
@@ -42,9 +42,9 @@ QPixmap PictureFiles::Load(const std::string& path) {
     std::error_code error;
     const std::filesystem::path where = std::filesystem::absolute(path, error);
     const auto modified = std::filesystem::last_write_time(where, error);
-    if (error) throw FileLoadError(path);
+    if (error) throw common::FileLoadError(path);
     const auto size = std::filesystem::file_size(where, error);
-    if (error) throw FileLoadError(path);
+    if (error) throw common::FileLoadError(path);
 
     auto found = decoded_.find(path);
     if (found != decoded_.end() && found->second.Where == where &&

@@ -13,7 +13,7 @@ namespace chess::qt {
 class PictureFiles {
   public:
     // The JPEG picture at `path`, relative to the current directory. Throws
-    // chess::FileLoadError naming the path when the file is missing, unreadable, not a JPEG
+    // common::FileLoadError naming the path when the file is missing, unreadable, not a JPEG
     // picture or cut off inside its picture data.
     QPixmap Load(const std::string& path);
 

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -14,31 +13,23 @@
 #include <map>
 
 #include "chess/model/notation.h"
+#include "chess/window/board_geometry.h"
 #include "chess/window/qt/clickable_picture.h"
-#include "chess/window/qt/event_guard.h"
 #include "chess/window/qt/high_density_picture.h"
 #include "chess/window/qt/memo_box.h"
-#include "help/tf_help.h"
+#include "common/qt/event_guard.h"
+#include "help/qt/tf_help.h"
 
 namespace chess {
 
 namespace {
 
-// Left edge of the field pictures by column and top edge by row: row 1 at the bottom.
-constexpr OneBasedArray<int, 8> FieldX{{70, 133, 196, 259, 323, 385, 448, 512}};
-constexpr OneBasedArray<int, 8> FieldY{{512, 448, 385, 323, 259, 196, 133, 70}};
-
 // Palette pictures in slot order.
-constexpr OneBasedArray<const char*, 16> PaletteObjectNames{
+constexpr OneBasedArray<const char*, PiecesPerSide> PaletteObjectNames{
     {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
      "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
      "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
      "imPiecesPion8"}};
-
-// Top left corner of palette slot 1..16: two rows of eight.
-constexpr QPoint PalettePosition(int slot) {
-    return slot <= 8 ? QPoint(650 + 60 * (slot - 1), 259) : QPoint(650 + 60 * (slot - 9), 329);
-}
 
 // The menu tree in order. An item without a handler that is not checkable opens a submenu;
 // `Under` names the submenu an item belongs to, empty for the menu bar.
@@ -110,8 +101,6 @@ TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    if (QFile::exists(QStringLiteral(":/pictures/quorvane.png")))
-        setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
     CreateComponents();
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -132,18 +121,20 @@ void TfChess::CreateComponents() {
     client->setFont(font);
     setCentralWidget(client);
 
-    auto* board = Place(new qt::HighDensityPicture(client), "imBoard", 20, 20, 600, 600);
+    auto* board = Place(new qt::HighDensityPicture(client), "imBoard", geometry::BoardLeft,
+                        geometry::BoardTop, geometry::BoardPictureSize, geometry::BoardPictureSize);
     board->SetPictureFiles(QStringLiteral(":/pictures/board.png"),
                            QStringLiteral(":/pictures/board@2x.png"));
     imBoard = board;
 
-    for (int n = 1; n <= 64; ++n) {
-        const int col = (n - 1) % 8 + 1, row = (n - 1) / 8 + 1;
+    for (int n = 1; n <= FieldCount; ++n) {
+        const Square square = SquareOf(n);
+        const geometry::Point at = geometry::FieldPosition(square.Col, square.Row);
         imField[n] = Place(new qt::ClickablePicture(client),
-                           QStringLiteral("imField%1").arg(n).toLatin1().constData(), FieldX[col],
-                           FieldY[row], 60, 60);
+                           QStringLiteral("imField%1").arg(n).toLatin1().constData(), at.X, at.Y,
+                           geometry::PictureSize, geometry::PictureSize);
         connect(imField[n], &qt::ClickablePicture::clicked, this,
-                [this, n] { qt::RunGuarded(this, [&] { training_.imFieldClick(n); }); });
+                [this, n] { common::qt::RunGuarded(this, [&] { training_.imFieldClick(n); }); });
     }
 
     Label1 = Place(new QLabel(client), "Label1", 650, 224, 58, 25);
@@ -151,14 +142,15 @@ void TfChess::CreateComponents() {
     Label1->setMinimumWidth(58);
     FitCaption(Label1, QStringLiteral("Pieces:"));
 
-    for (int slot = 1; slot <= 16; ++slot) {
-        const QPoint at = PalettePosition(slot);
-        Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.x(),
-                              at.y(), 60, 60);
+    for (int slot = 1; slot <= PiecesPerSide; ++slot) {
+        const geometry::Point at = geometry::PalettePosition(slot);
+        Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.X,
+                              at.Y, geometry::PictureSize, geometry::PictureSize);
         Palette[slot]->setToolTip(QString::fromUtf8(PaletteNames[slot].data(),
                                                     static_cast<int>(PaletteNames[slot].size())));
-        connect(Palette[slot], &qt::ClickablePicture::clicked, this,
-                [this, slot] { qt::RunGuarded(this, [&] { training_.imPiecesClick(slot); }); });
+        connect(Palette[slot], &qt::ClickablePicture::clicked, this, [this, slot] {
+            common::qt::RunGuarded(this, [&] { training_.imPiecesClick(slot); });
+        });
     }
 
     stTitle = Place(new QLabel(client), "stTitle", 650, 20, 289, 36);
@@ -216,14 +208,14 @@ void TfChess::CreateMenu() {
 // start-up, which ends in the piece-movement mode. A picture that cannot be loaded ends it
 // with the error box; the window opens all the same.
 void TfChess::FormCreate() {
-    qt::RunGuarded(this, [this] {
+    common::qt::RunGuarded(this, [this] {
         Frames_.Create(centralWidget());
         training_.FormCreate();
     });
 }
 
 void TfChess::Guarded(void (Training::*handler)()) {
-    qt::RunGuarded(this, [this, handler] { (training_.*handler)(); });
+    common::qt::RunGuarded(this, [this, handler] { (training_.*handler)(); });
 }
 
 void TfChess::SetPositionChooserDisplay(std::function<void(position::TfPosition&)> display) {

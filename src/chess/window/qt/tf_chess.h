@@ -13,7 +13,6 @@
 #include "chess/window/qt/picture_accessibility.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/training.h"
-#include "position/sample_positions.h"
 
 class QAction;
 class QLabel;
@@ -55,7 +54,7 @@ class TfChess : public QMainWindow, public ChessView {
     const qt::HighlightFrames& Frames() const { return Frames_; }
 
     // ChessView: what the training logic asks of the window.
-    void LoadPicture(Picture picture, const std::string& path) override;
+    void LoadPicture(Picture picture, const PictureFile& file) override;
     void SetPaletteEnabled(int slot, bool enabled) override;
     void ShowFrame(int frame, Picture picture, FrameColor colour) override;
     void HideFrame(int frame) override;
@@ -67,8 +66,7 @@ class TfChess : public QMainWindow, public ChessView {
     void SetPawnsVisible(bool visible) override;
     bool Checked(OptionItem item) const override;
     void SetChecked(OptionItem item, bool checked) override;
-    void ShowPositionChooser() override;
-    position::PositionFields PositionChooserFields() const override;
+    std::optional<PositionFields> ChoosePosition() override;
     bool HelpVisible() const override;
     void CloseHelp() override;
     void ClearHelp() override;
@@ -94,9 +92,9 @@ class TfChess : public QMainWindow, public ChessView {
     Training training_{*this};
 
     QLabel* imBoard = nullptr;
-    OneBasedArray<qt::ClickablePicture*, 64> imField{};
+    OneBasedArray<qt::ClickablePicture*, FieldCount> imField{};
     QLabel* Label1 = nullptr;
-    OneBasedArray<qt::ClickablePicture*, 16> Palette{};
+    OneBasedArray<qt::ClickablePicture*, PiecesPerSide> Palette{};
     QLabel* stTitle = nullptr;
     qt::MemoBox* edInstructions = nullptr;
     qt::MemoBox* edInstructions2 = nullptr;

@@ -9,8 +9,8 @@
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/qt/tf_chess.h"
-#include "help/tf_help.h"
-#include "position/tf_position.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
 
 namespace chess {
 
@@ -60,10 +60,10 @@ QAction* TfChess::ActionOf(OptionItem item) const {
     return mOptionsErrors;
 }
 
-void TfChess::LoadPicture(Picture picture, const std::string& path) {
+void TfChess::LoadPicture(Picture picture, const PictureFile& file) {
     qt::ClickablePicture* target = PictureOf(picture);
-    target->setPixmap(pictureFiles_.Load(path));
-    accessibility_.PictureLoaded(target, picture, path);
+    target->setPixmap(pictureFiles_.Load(file.Path));
+    accessibility_.PictureLoaded(target, picture, file);
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.
@@ -121,16 +121,15 @@ void TfChess::SetChecked(OptionItem item, bool checked) {
     ActionOf(item)->setChecked(checked);
 }
 
-void TfChess::ShowPositionChooser() {
-    if (!fPosition_) return;
+// The chooser hands over its last selection however it was closed; without a chooser there is
+// no choice.
+std::optional<PositionFields> TfChess::ChoosePosition() {
+    if (!fPosition_) return std::nullopt;
     if (chooserDisplay_)
         chooserDisplay_(*fPosition_);
     else
         fPosition_->ShowModal();
-}
-
-position::PositionFields TfChess::PositionChooserFields() const {
-    return fPosition_ ? fPosition_->Fields() : position::SelectPosition(position::OpeningI);
+    return fPosition_->Fields();
 }
 
 bool TfChess::HelpVisible() const {

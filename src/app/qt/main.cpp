@@ -6,8 +6,8 @@
 #include <QIcon>
 
 #include "chess/window/qt/tf_chess.h"
-#include "help/tf_help.h"
-#include "position/tf_position.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

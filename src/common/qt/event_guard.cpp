@@ -1,11 +1,11 @@
-#include "chess/window/qt/event_guard.h"
+#include "common/qt/event_guard.h"
 
 #include <QMessageBox>
 #include <QString>
 
-#include "chess/window/chess_view.h"
+#include "common/file_load_error.h"
 
-namespace chess::qt {
+namespace common::qt {
 
 namespace {
 
@@ -34,4 +34,4 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     }
 }
 
-} // namespace chess::qt
+} // namespace common::qt

@@ -1,10 +1,10 @@
-#include "position/tf_position.h"
+#include "position/qt/tf_position.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "chess/window/qt/event_guard.h"
+#include "common/qt/event_guard.h"
 
 namespace position {
 
@@ -58,7 +58,7 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     btSelect->setGeometry(429, 136, 94, 31);
     btSelect->setDefault(true);
     connect(btSelect, &QPushButton::clicked, this,
-            [this] { chess::qt::RunGuarded(this, [this] { btSelectClick(); }); });
+            [this] { common::qt::RunGuarded(this, [this] { btSelectClick(); }); });
 }
 
 void TfPosition::ShowModal() {

@@ -1,6 +1,7 @@
 #pragma once
-// A training window over the recording view, for driving field clicks by field name
-// ("e4") and comparing what the window was asked to show, line by line.
+// The training logic over the recording view, started as the program starts it, for driving
+// handlers and field clicks by field name ("e4") and comparing what the window was asked to
+// show, line by line.
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,26 @@
 #include <string_view>
 
 #include "chess/model/notation.h"
+#include "chess/model/types.h"
+#include "chess/window/display.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
 
 namespace testing_support {
 
-struct Square {
-    int Col = 0;
-    int Row = 0;
-};
-
-// The column and row of a field named like "e4".
+// The square of a field named like "e4"; the name must be one of the board's.
 inline Square At(std::string_view name) {
-    return {name[0] - 'a' + 1, name[1] - '0'};
+    const std::optional<Square> square = ParseField(name);
+    if (!square) throw std::invalid_argument("no field named " + std::string(name));
+    return *square;
 }
 inline int Number(std::string_view name) {
-    return FieldNumber(At(name).Col, At(name).Row);
+    return FieldNumber(At(name));
 }
 
-// The log lines the recording view writes for a frame and for a message box.
+// The log lines the recording view writes for a frame, a message box and a field picture.
+// Picture paths are written as the program writes them on every system ("./res/..."), and
+// compared in the platform's separators, as the program loads them.
 inline std::string FrameLine(int frame, std::string_view field, FrameColor colour) {
     return "ShowFrame " + std::to_string(frame) + " field " + std::to_string(Number(field)) + " " +
            Describe(colour);
@@ -39,16 +41,17 @@ inline std::string InfoLine(std::string_view caption, std::string_view text) {
     return "ShowMessage information \"" + std::string(caption) + "\" \"" + std::string(text) + "\"";
 }
 inline std::string PictureLine(std::string_view field, std::string_view path) {
-    return "LoadPicture field " + std::to_string(Number(field)) + " " + std::string(path);
+    return "LoadPicture field " + std::to_string(Number(field)) + " " +
+           NativePath(std::string(path));
 }
 
-class ClickTest : public ::testing::Test {
+class TrainingTest : public ::testing::Test {
   protected:
     RecordingView view;
     Training training{view};
     TrainingState& state = training.State();
 
-    ClickTest() { training.FormCreate(); }
+    TrainingTest() { training.FormCreate(); }
 
     // Chooses the user's colour from the Options menu.
     void PlayAs(char colour) {
@@ -75,9 +78,22 @@ class ClickTest : public ::testing::Test {
         return training.State().Board(At(name).Col, At(name).Row);
     }
     // "king w" for a white king, "" for an empty field.
-    std::string PieceOn(std::string_view name) const {
-        const TField& field = Field(name);
+    std::string PieceOn(int col, int row) const {
+        const TField& field = training.State().Board(col, row);
         return field.Piece.empty() ? "" : field.Piece + " " + field.PieceColor;
+    }
+    std::string PieceOn(std::string_view name) const { return PieceOn(At(name).Col, At(name).Row); }
+    int PiecesOnBoard() const {
+        int count = 0;
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                count += state.Board(c, r).Piece.empty() ? 0 : 1;
+        return count;
+    }
+    bool AnyFrameVisible() const {
+        for (int f = 1; f <= FrameCount; ++f)
+            if (view.Frames[f].Visible) return true;
+        return false;
     }
     void ExpectSelected(std::string_view name) const {
         EXPECT_EQ(state.SelCol, At(name).Col);
@@ -94,5 +110,8 @@ class ClickTest : public ::testing::Test {
         EXPECT_EQ(state.SelRow, 0);
     }
 };
+
+// The click tests use the same fixture.
+using ClickTest = TrainingTest;
 
 } // namespace testing_support

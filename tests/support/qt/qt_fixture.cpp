@@ -1,4 +1,4 @@
-#include "qt_fixture.h"
+#include "support/qt/qt_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -81,31 +81,6 @@ QString ShownPicture(const QLabel* picture) {
         if (best < 0 || Distance(centre, PictureColour(i)) < Distance(centre, PictureColour(best)))
             best = i;
     return Distance(centre, PictureColour(best)) < 40 ? PictureNames()[best] : QString();
-}
-
-SeenBox AnswerMessageBox(QMessageBox* box) {
-    SeenBox seen{box->windowTitle(), box->text(), box->icon(),
-                 static_cast<int>(box->buttons().size())};
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-        ok->click();
-    else
-        box->reject();
-    return seen;
-}
-
-ModalWatcher::ModalWatcher(std::function<void(QWidget*)> other) : other_(std::move(other)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(5);
-}
-
-void ModalWatcher::Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        Boxes.push_back(AnswerMessageBox(box));
-    } else if (other_) {
-        other_(modal);
-    }
 }
 
 Program::Program() {

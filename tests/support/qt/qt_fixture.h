@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the tests of the Qt windows: a run folder with test pictures and help texts,
-// the three windows as the program creates them, and a watcher that answers modal windows.
+// and the three windows as the program creates them. Modal windows are answered by a
+// BoxAnswerer (box_answerer.h).
 
 #include <QColor>
 #include <QMessageBox>
@@ -14,8 +15,9 @@
 #include <vector>
 
 #include "chess/window/qt/tf_chess.h"
-#include "help/tf_help.h"
-#include "position/tf_position.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
+#include "support/qt/box_answerer.h"
 
 class QAction;
 class QLabel;
@@ -52,30 +54,6 @@ class RunFolder {
 // The name of the test picture that `picture` shows, found by its colour; empty when it
 // shows none.
 QString ShownPicture(const QLabel* picture);
-
-struct SeenBox {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    int Buttons = 0;
-};
-
-// Records a message box and closes it with its OK button (or rejects it when it has none).
-SeenBox AnswerMessageBox(QMessageBox* box);
-
-// While it lives, looks every few milliseconds for a modal window: a message box is recorded
-// and closed with its OK button; any other modal window is passed to `other`, which must
-// close it.
-class ModalWatcher {
-  public:
-    explicit ModalWatcher(std::function<void(QWidget*)> other = {});
-    std::vector<SeenBox> Boxes;
-
-  private:
-    void Poll();
-    QTimer timer_;
-    std::function<void(QWidget*)> other_;
-};
 
 // The three windows as the program creates them, the main window shown.
 struct Program {

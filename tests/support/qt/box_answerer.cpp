@@ -1,4 +1,6 @@
-#include "box_answerer.h"
+#include "support/qt/box_answerer.h"
+
+#include "position/qt/tf_position.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +8,17 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace robustness {
+namespace qt_testing {
+
+SeenBox AnswerMessageBox(QMessageBox* box) {
+    SeenBox seen{box->windowTitle(), box->text(), box->icon(),
+                 static_cast<int>(box->buttons().size())};
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+    return seen;
+}
 
 BoxAnswerer::BoxAnswerer(std::function<void(position::TfPosition&)> chooser)
     : chooser_(std::move(chooser)) {
@@ -37,7 +49,7 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
 void BoxAnswerer::Answer(QWidget* window) {
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
-        Boxes.push_back(qt_testing::AnswerMessageBox(box));
+        Boxes.push_back(AnswerMessageBox(box));
     } else if (auto* chooser = qobject_cast<position::TfPosition*>(window)) {
         if (chooser_)
             chooser_(*chooser);
@@ -52,4 +64,4 @@ void BoxAnswerer::Answer(QWidget* window) {
     }
 }
 
-} // namespace robustness
+} // namespace qt_testing

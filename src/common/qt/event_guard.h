@@ -6,12 +6,12 @@
 
 class QWidget;
 
-namespace chess::qt {
+namespace common::qt {
 
-// Runs `handler`. A file that cannot be loaded (chess::FileLoadError) ends the handler and is
+// Runs `handler`. A file that cannot be loaded (common::FileLoadError) ends the handler and is
 // reported in the standard error box, which names the file, and the reason for refusing it
 // where there is one; any other exception ends it too and is reported with its message. The
 // box is modal, with `parent` as its owner.
 void RunGuarded(QWidget* parent, const std::function<void()>& handler);
 
-} // namespace chess::qt
+} // namespace common::qt

@@ -23,7 +23,7 @@ class TfHelp : public QWidget {
     static constexpr qint64 MaxHelpFileSize = 64 * 1024;
 
     // Loads the UTF-8 text file at `path` into the text box, one line per line of the file;
-    // bytes that are no UTF-8 show as replacement characters. Throws chess::FileLoadError
+    // bytes that are no UTF-8 show as replacement characters. Throws common::FileLoadError
     // naming the path when the file cannot be opened or read, or is larger than
     // MaxHelpFileSize.
     void LoadHelpFile(const std::string& path);

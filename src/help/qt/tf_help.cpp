@@ -1,4 +1,4 @@
-#include "help/tf_help.h"
+#include "help/qt/tf_help.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "chess/window/chess_view.h"
+#include "common/file_load_error.h"
 
 namespace help {
 
@@ -75,13 +75,13 @@ void TfHelp::SetTitle(const QString& title) {
 // largest help file has been read.
 void TfHelp::LoadHelpFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw chess::FileLoadError(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw common::FileLoadError(path);
     const QByteArray bytes = file.read(MaxHelpFileSize + 1);
-    if (file.error() != QFileDevice::NoError) throw chess::FileLoadError(path);
+    if (file.error() != QFileDevice::NoError) throw common::FileLoadError(path);
     if (bytes.size() > MaxHelpFileSize) {
         const QLocale locale;
         const qint64 size = std::max<qint64>(file.size(), bytes.size());
-        throw chess::FileLoadError(
+        throw common::FileLoadError(
             path, QStringLiteral("it is too large for a help text (%1 bytes; at most %2 bytes)")
                       .arg(locale.toString(size), locale.toString(MaxHelpFileSize))
                       .toStdString());

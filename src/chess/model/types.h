@@ -1,0 +1,153 @@
+#pragma once
+// The program's vocabulary: the sizes of board, sides and frames, squares and their names,
+// colour characters with the rows and columns that belong to them, piece kinds, frame roles
+// and frame colours. Every other file reads it; it needs nothing but the standard library.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace chess {
+
+// ---- Sizes ----------------------------------------------------------------------------------
+
+inline constexpr int BoardSize = 8;      // columns a..h and rows 1..8
+inline constexpr int FieldCount = 64;    // field pictures imField1..imField64
+inline constexpr int PiecesPerSide = 16; // also the palette's slots
+inline constexpr int FirstPawnSlot = 9;  // slots 9..16 of a side (and of the palette) are pawns
+
+// ---- Squares --------------------------------------------------------------------------------
+
+// A field given by its column and row, both 1..8.
+struct Square {
+    int Col = 0;
+    int Row = 0;
+    bool operator==(const Square&) const = default;
+};
+
+constexpr bool OnBoard(int col, int row) {
+    return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize;
+}
+
+// Field number (row - 1) * 8 + col: a1 is 1, h1 is 8, a2 is 9, h8 is 64.
+constexpr int FieldNumber(int col, int row) {
+    return (row - 1) * BoardSize + col;
+}
+constexpr int FieldNumber(Square square) {
+    return FieldNumber(square.Col, square.Row);
+}
+
+// The square that field number 1..64 shows.
+constexpr Square SquareOf(int number) {
+    return {(number - 1) % BoardSize + 1, (number - 1) / BoardSize + 1};
+}
+
+// "e4" for column 5, row 4.
+inline std::string FieldName(int col, int row) {
+    return {static_cast<char>('a' + col - 1), static_cast<char>('0' + row)};
+}
+inline std::string FieldName(Square square) {
+    return FieldName(square.Col, square.Row);
+}
+
+// The square of a name like "e4", or nothing when the name is no field of the board.
+constexpr std::optional<Square> ParseField(std::string_view name) {
+    if (name.size() != 2) return std::nullopt;
+    const Square square{name[0] - 'a' + 1, name[1] - '0'};
+    if (!OnBoard(square.Col, square.Row)) return std::nullopt;
+    return square;
+}
+
+// ---- Colours --------------------------------------------------------------------------------
+// One character stands for a colour: 'w' White (or a light square), anything else Black.
+
+inline constexpr char White = 'w';
+inline constexpr char Black = 'b';
+
+constexpr bool IsWhite(char colour) {
+    return colour == White;
+}
+
+// The other colour character: 'b' for 'w', 'w' for anything else.
+constexpr char OtherColor(char colour) {
+    return IsWhite(colour) ? Black : White;
+}
+
+// Whether two colour characters name the same side.
+constexpr bool SameSide(char a, char b) {
+    return IsWhite(a) == IsWhite(b);
+}
+
+// The square colour of (col, row): 'b' (dark) when col + row is even, 'w' (light) when odd.
+constexpr char FieldColor(int col, int row) {
+    return (col + row) % 2 == 0 ? Black : White;
+}
+
+// A side's back row (its king and officers start there) and its pawns' start row.
+constexpr int BackRow(char colour) {
+    return IsWhite(colour) ? 1 : BoardSize;
+}
+constexpr int PawnRow(char colour) {
+    return IsWhite(colour) ? 2 : BoardSize - 1;
+}
+// The row on which a pawn of `colour` is promoted: the other side's back row.
+constexpr int PromotionRow(char colour) {
+    return BackRow(OtherColor(colour));
+}
+
+// ---- Castling columns -----------------------------------------------------------------------
+
+inline constexpr int KingColumn = 5;          // e: the king's start column
+inline constexpr int QueensideRookColumn = 1; // a
+inline constexpr int KingsideRookColumn = 8;  // h
+inline constexpr int QueensideKingTarget = 3; // c
+inline constexpr int KingsideKingTarget = 7;  // g
+inline constexpr int QueensideRookTarget = 4; // d
+inline constexpr int KingsideRookTarget = 6;  // f
+
+// ---- Piece kinds ----------------------------------------------------------------------------
+
+enum class PieceKind { King = 1, Queen, Rook, Knight, Bishop, Pawn };
+
+// The kind of the piece in palette slot 1..16: 1 king, 2 queen, 3-4 rook, 5-6 knight,
+// 7-8 bishop; every other value (the pawn slots 9..16) a pawn.
+constexpr PieceKind KindOfSlot(int slot) {
+    constexpr PieceKind Kinds[] = {PieceKind::King,   PieceKind::Queen,  PieceKind::Rook,
+                                   PieceKind::Rook,   PieceKind::Knight, PieceKind::Knight,
+                                   PieceKind::Bishop, PieceKind::Bishop};
+    return slot >= 1 && slot < FirstPawnSlot ? Kinds[slot - 1] : PieceKind::Pawn;
+}
+
+// ---- Highlight frames -----------------------------------------------------------------------
+
+inline constexpr int FrameCount = 32;
+inline constexpr int SelectionFrame = 1;   // the selected piece, on the board or in the palette
+inline constexpr int VerdictFrame = 2;     // the verdict on a clicked target
+inline constexpr int FirstTargetFrame = 3; // frames 3..32: the targets that Show draws
+
+// A frame colour as RGB.
+struct FrameColor {
+    std::uint8_t Red = 0, Green = 0, Blue = 0;
+    bool operator==(const FrameColor&) const = default;
+};
+
+inline constexpr FrameColor Blue{0x00, 0x00, 0xFF};
+inline constexpr FrameColor Green{0x00, 0xFF, 0x00};
+inline constexpr FrameColor Yellow{0xFF, 0xFF, 0x00};
+inline constexpr FrameColor Red{0xFF, 0x00, 0x00};
+inline constexpr FrameColor SpringGreen{0x00, 0xFA, 0x9A};
+
+// ---- Messages -------------------------------------------------------------------------------
+
+enum class MessageKind { Error, Information };
+
+// One message box the program wants shown: its kind, caption and text.
+struct Notice {
+    MessageKind Kind = MessageKind::Information;
+    std::string Caption;
+    std::string Text;
+    bool operator==(const Notice&) const = default;
+};
+
+} // namespace chess

@@ -1,0 +1,29 @@
+#include "chess/rules/show_targets.h"
+
+#include <cstdlib>
+
+#include "chess/rules/piece_moves.h"
+
+namespace chess {
+
+namespace {
+
+FrameColor TargetColour(const TMove& move, bool queen, Square from) {
+    if (move.Col < 0 && move.Row < 0) return Red;
+    if (move.Capture) return Yellow;
+    if (queen) return move.Col == from.Col || move.Row == from.Row ? Green : SpringGreen;
+    return move.Castling ? SpringGreen : Green;
+}
+
+} // namespace
+
+std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const CheckTables& tables) {
+    const bool queen = board(from.Col, from.Row).Piece == "queen";
+    std::vector<ShownTarget> targets;
+    for (const TMove& move : PieceMoves(board, from.Col, from.Row, tables))
+        targets.push_back(
+            {{std::abs(move.Col), std::abs(move.Row)}, TargetColour(move, queen, from)});
+    return targets;
+}
+
+} // namespace chess

@@ -1,0 +1,24 @@
+#pragma once
+// What the Show button frames: every target of a piece in the colour that tells what kind of
+// move it is. Only computed; framing the targets is the caller's business.
+
+#include <vector>
+
+#include "chess/model/board.h"
+#include "chess/model/check_tables.h"
+#include "chess/model/types.h"
+
+namespace chess {
+
+struct ShownTarget {
+    Square Field;
+    FrameColor Colour;
+    bool operator==(const ShownTarget&) const = default;
+};
+
+// The targets of the piece on `from` in the order the rules list them: red for a move that a
+// table forbids (on its real field), yellow for a capture, spring green for the queen's
+// diagonal targets and for a castling target, green for every other target.
+std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const CheckTables& tables);
+
+} // namespace chess
