@@ -30,7 +30,7 @@ const OneBasedArray<std::string_view, 6> SampleCheck{{
 
 const OneBasedArray<std::string_view, 6> SampleCheck2{{
     "",
-    "",
+    "bbd7c8bbd7e6bbd7f5",
     "",
     "",
     "",

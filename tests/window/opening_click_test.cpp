@@ -1,5 +1,7 @@
 // Field clicks of the game opening and the game position.
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "support/training_fixture.h"
@@ -90,6 +92,37 @@ TEST_F(OpeningClick, TheGamePositionIsHandledAlike) {
     Click("f3");
     EXPECT_EQ(state.ClickState, "piece");
     ExpectNothingSelected();
+}
+
+// In Opening II the white bishop on b5 pins the black bishop on d7 to its king on e8: only c6
+// and the capture on b5 keep the king safe.
+TEST_F(OpeningClick, APinnedBishopIsJudgedRedWithTheMessageUnlessErrorsAreOff) {
+    for (bool errorsOff : {false, true}) {
+        SCOPED_TRACE(errorsOff ? "error messages off" : "error messages on");
+        Switches(errorsOff, false);
+        StartPosition(position::OpeningII);
+        Clicks({"d7", "e6"});
+        ExpectVerdict("e6", Red);
+        const std::vector<std::string> pinned{
+            ErrorLine("Invalid move", "This move would put the black king into check!")};
+        EXPECT_EQ(view.LogLines("ShowMessage"), errorsOff ? std::vector<std::string>{} : pinned);
+    }
+}
+
+TEST_F(OpeningClick, ShowFramesThePinnedBishopsTargetsOffTheLineRed) {
+    StartPosition(position::OpeningII);
+    Click("d7");
+    training.btShowClick();
+    std::set<std::string> framed;
+    for (int frame = 3; frame <= 32; ++frame)
+        if (view.Frames[frame].Visible)
+            framed.insert(Describe(view.Frames[frame].Where) + " " +
+                          Describe(view.Frames[frame].Colour));
+    auto on = [&](std::string_view field, FrameColor colour) {
+        return Describe(Field(field).Image) + " " + Describe(colour);
+    };
+    EXPECT_EQ(framed, (std::set<std::string>{on("c8", Red), on("e6", Red), on("f5", Red),
+                                             on("c6", Green), on("b5", Yellow)}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // colour characters with the rows and columns that belong to them, piece kinds, frame roles
 // and frame colours. Every other file reads it; it needs nothing but the standard library.
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ inline constexpr int FirstPawnSlot = 9;  // slots 9..16 of a side (and of the pa
 struct Square {
     int Col = 0;
     int Row = 0;
-    bool operator==(const Square&) const = default;
+    auto operator<=>(const Square&) const = default; // column first, then row
 };
 
 constexpr bool OnBoard(int col, int row) {

@@ -1,0 +1,131 @@
+// The move rules together with each sample position's tables teach only true chess: in the
+// start position and in all six sample positions, for both sides, every piece is allowed
+// exactly its legal moves, and the checkmate tables list exactly the moves that mate.
+// Legality comes from legality.h, which finds attacks on its own. Castling and en passant are
+// left out on both sides.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chess/rules/piece_moves.h"
+#include "legality.h"
+#include "rules_fixture.h"
+
+using namespace rules_test;
+using chess::Square;
+
+namespace {
+
+using Squares = std::set<Square>;
+
+// The fields the program lets the piece on (col, row) move to: the entries that no table
+// forbids, without the castling target and without the opposing king's field, which stands
+// for a check and is no move.
+Squares AllowedTargets(const TBoard& board, int col, int row, const CheckTables& tables) {
+    Squares allowed;
+    for (const TMove& move : PieceMoves(board, col, row, tables))
+        if (move.Col > 0 && move.Row > 0 && !move.Castling && !move.AttacksKing)
+            allowed.insert({move.Col, move.Row});
+    return allowed;
+}
+
+struct Position {
+    std::string Name;
+    TBoard Board;
+    CheckTables Tables;
+};
+
+// The start position has no tables: nothing there can leave a king in check.
+std::vector<Position> AllPositions() {
+    std::vector<Position> positions{{"Start position", StartBoard(), CheckTables{}}};
+    const char* names[] = {"Opening I",  "Opening II",    "Endgame I",
+                           "Endgame II", "Middle game I", "Middle game II"};
+    for (int number = 1; number <= 6; ++number) {
+        const SamplePosition sample(number);
+        positions.push_back({names[number - 1], sample.Board, sample.Tables});
+    }
+    return positions;
+}
+
+std::string Side(char colour) {
+    return colour == 'w' ? "white" : "black";
+}
+
+// "c8 e6 f5".
+std::string Names(const Squares& squares) {
+    std::string text;
+    for (Square s : squares)
+        text += (text.empty() ? "" : " ") + legality::Name(s);
+    return text;
+}
+
+// What `a` holds and `b` does not.
+template <typename T> std::set<T> Minus(const std::set<T>& a, const std::set<T>& b) {
+    std::set<T> rest;
+    for (const T& x : a)
+        if (!b.contains(x)) rest.insert(x);
+    return rest;
+}
+
+struct Move {
+    Square From, To;
+    auto operator<=>(const Move&) const = default;
+};
+
+// "c2-a2 h1-h8".
+std::string Names(const std::set<Move>& moves) {
+    std::string text;
+    for (const Move& m : moves)
+        text += (text.empty() ? "" : " ") + legality::Name(m.From) + "-" + legality::Name(m.To);
+    return text;
+}
+
+std::vector<Square> PiecesOf(const TBoard& board, char colour) {
+    std::vector<Square> pieces;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (!board(c, r).Piece.empty() && (board(c, r).PieceColor == 'w') == (colour == 'w'))
+                pieces.push_back({c, r});
+    return pieces;
+}
+
+} // namespace
+
+TEST(Legality, EveryPieceIsAllowedExactlyItsLegalMoves) {
+    for (const Position& p : AllPositions())
+        for (char colour : {'w', 'b'})
+            for (Square from : PiecesOf(p.Board, colour)) {
+                const std::vector<Square> targets = legality::LegalTargets(p.Board, from);
+                const Squares legal(targets.begin(), targets.end());
+                const Squares allowed = AllowedTargets(p.Board, from.Col, from.Row, p.Tables);
+                const std::string piece = p.Name + ": " + Side(colour) + " " +
+                                          p.Board(from.Col, from.Row).Piece + " " +
+                                          legality::Name(from) + ": ";
+                if (const Squares wrong = Minus(allowed, legal); !wrong.empty())
+                    ADD_FAILURE() << piece << "allowed " << Names(wrong) << " but illegal";
+                if (const Squares missing = Minus(legal, allowed); !missing.empty())
+                    ADD_FAILURE() << piece << "legal " << Names(missing) << " but not allowed";
+            }
+}
+
+TEST(Legality, CheckmateTablesListExactlyTheMatingMoves) {
+    for (const Position& p : AllPositions())
+        for (char colour : {'w', 'b'}) {
+            std::set<Move> listed, mates;
+            for (const TCkmatePos& entry :
+                 colour == 'w' ? p.Tables.WhiteCheckmate : p.Tables.BlackCheckmate)
+                if (entry.InUse())
+                    listed.insert(Move{{entry.FromCol, entry.FromRow}, {entry.ToCol, entry.ToRow}});
+            for (Square from : PiecesOf(p.Board, colour))
+                for (Square to : legality::LegalTargets(p.Board, from))
+                    if (legality::Checkmates(p.Board, from, to)) mates.insert(Move{from, to});
+            const std::string side = p.Name + ": " + Side(colour) + " checkmates: ";
+            if (const std::set<Move> wrong = Minus(listed, mates); !wrong.empty())
+                ADD_FAILURE() << side << "listed " << Names(wrong) << " but no mate";
+            if (const std::set<Move> missing = Minus(mates, listed); !missing.empty())
+                ADD_FAILURE() << side << "mate " << Names(missing) << " but not listed";
+        }
+}
