@@ -3,7 +3,10 @@
 # runs it, which writes the 26 field pictures to run/res/, the board picture (also at double
 # density) and the icon to src/chess/window/qt/pictures/ and the icon's smaller sizes to
 # packaging/icons/. The drawing is fixed, so a second run writes the same files.
-# Usage: tools/generate-pictures.sh [PREVIEW_DIR]   (PREVIEW_DIR: also write preview pictures)
+# It also writes preview pictures to PREVIEW_DIR (by default build/picture-preview/): the contact
+# sheet of the 26 field pictures at their true size and enlarged four times (contact-sheet.png)
+# and the board with the start position as the main window shows it (window.png, corner.png).
+# Usage: tools/generate-pictures.sh [PREVIEW_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -11,4 +14,6 @@ build="${BUILD:-$root/build}"
 "$root/tools/install-deps.sh"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target picture_generator -j "$(nproc)"
-QT_QPA_PLATFORM=offscreen "$build/tools/picture_generator/picture_generator" "$root" "$@"
+preview="${1:-$build/picture-preview}"
+QT_QPA_PLATFORM=offscreen "$build/tools/picture_generator/picture_generator" "$root" "$preview"
+echo "Contact sheet: $preview/contact-sheet.png"

@@ -103,8 +103,9 @@ TEST(FieldPictures, LightAndDarkSquaresAreClearlyDifferentWoods) {
               50);
 }
 
-// Every piece stands out from its square, and a white piece is lighter than the black one on
-// the same square (its body outweighs its dark outline), so no two files are swapped.
+// Every piece stands out from its square (the pawn, the smallest piece, changes about a sixth
+// of its picture), and a white piece is lighter than the black one on the same square (its
+// body outweighs its dark outline), so no two files are swapped.
 TEST(FieldPictures, EveryPieceIsClearlyVisibleOnBothSquares) {
     for (const char* piece : Pieces)
         for (char squareColour : Colours) {
@@ -112,9 +113,52 @@ TEST(FieldPictures, EveryPieceIsClearlyVisibleOnBothSquares) {
             const QImage empty = Load(EmptyPicture(squareColour));
             const QImage white = Load(PiecePicture(piece, 'w', squareColour));
             const QImage black = Load(PiecePicture(piece, 'b', squareColour));
-            EXPECT_GT(ShareOfChangedPixels(white, empty), 0.2);
-            EXPECT_GT(ShareOfChangedPixels(black, empty), 0.2);
+            EXPECT_GT(ShareOfChangedPixels(white, empty), 0.12);
+            EXPECT_GT(ShareOfChangedPixels(black, empty), 0.12);
             EXPECT_GT(ClearlyLighterPixels(white, black), 1.1 * ClearlyLighterPixels(black, white));
+        }
+}
+
+// The rows of a piece picture that hold the piece: from the first to the last row in which at
+// least two pixels clearly differ from the empty square.
+struct Rows {
+    int Top = -1, Bottom = -1;
+    int Height() const { return Bottom - Top + 1; }
+};
+
+Rows PieceRows(const QImage& piece, const QImage& empty) {
+    Rows rows;
+    for (int y = 0; y < piece.height(); ++y) {
+        int changed = 0;
+        for (int x = 0; x < piece.width(); ++x)
+            if (ClearlyDiffers(piece.pixel(x, y), empty.pixel(x, y))) ++changed;
+        if (changed < 2) continue;
+        if (rows.Top < 0) rows.Top = y;
+        rows.Bottom = y;
+    }
+    return rows;
+}
+
+// The pieces are told apart by their height as in a club set: king > queen > bishop and
+// knight (about equal) > rook > pawn, and all of them stand on one base line, in every
+// colour on every square.
+TEST(FieldPictures, PiecesKeepTheirHeightOrderOnOneBaseLine) {
+    for (char pieceColour : Colours)
+        for (char squareColour : Colours) {
+            SCOPED_TRACE(std::string(1, pieceColour) + " on " + squareColour);
+            const QImage empty = Load(EmptyPicture(squareColour));
+            const auto rows = [&](const char* piece) {
+                return PieceRows(Load(PiecePicture(piece, pieceColour, squareColour)), empty);
+            };
+            const Rows king = rows("king"), queen = rows("queen"), bishop = rows("bishop"),
+                       knight = rows("knight"), rook = rows("rook"), pawn = rows("pawn");
+            EXPECT_GE(king.Height(), queen.Height() + 2);
+            EXPECT_GE(queen.Height(), std::max(bishop.Height(), knight.Height()) + 2);
+            EXPECT_LE(std::abs(bishop.Height() - knight.Height()), 2);
+            EXPECT_GE(std::min(bishop.Height(), knight.Height()), rook.Height() + 3);
+            EXPECT_GE(rook.Height(), pawn.Height() + 3);
+            for (const Rows& piece : {queen, bishop, knight, rook, pawn})
+                EXPECT_NEAR(piece.Bottom, king.Bottom, 1);
         }
 }
 

@@ -5,8 +5,9 @@
 //   src/chess/window/qt/pictures/quorvane.png       the program icon, 256 x 256
 //   packaging/icons/quorvane-48.png (64, 128)       the icon in the smaller installed sizes
 // Usage: picture_generator SOURCE_DIR [PREVIEW_DIR]
-// With PREVIEW_DIR it also writes preview pictures there: every field picture enlarged, and
-// the board with the start position laid over it as the main window shows it.
+// With PREVIEW_DIR it also writes preview pictures there: the contact sheet of the field
+// pictures (contact-sheet.png), and the board with the start position laid over it as the main
+// window shows it (window.png, and its corner enlarged in corner.png).
 
 #include <QDir>
 #include <QFontDatabase>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 
 #include "board.h"
+#include "contact_sheet.h"
 #include "field_pictures.h"
 #include "geometry.h"
 #include "icon.h"
@@ -28,7 +30,6 @@ namespace {
 
 using namespace pictures;
 
-const QString PieceFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const QString LabelFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
 constexpr int JpegQuality = 92;
 constexpr int IconSize = 256;
@@ -61,7 +62,7 @@ QString LoadFamily(const QString& file) {
 }
 
 // The board as the main window shows it, with the start position read back from the written
-// field pictures, its bottom-left corner enlarged, and every field picture three times enlarged.
+// field pictures, its bottom-left corner enlarged, and the contact sheet of the field pictures.
 void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
     QImage window(BoardSize + 2 * BoardLeft, BoardSize + 2 * BoardTop, QImage::Format_RGB32);
     window.fill(QColor(0xF0, 0xF0, 0xF0));
@@ -84,17 +85,7 @@ void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
              .scaled(BoardSize, BoardSize + 4 * BoardTop),
          preview.filePath("corner.png"));
 
-    QImage sheet(8 * 3 * FieldSize, 4 * 3 * FieldSize, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter sheetPainter(&sheet);
-    sheetPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QStringList files = res.entryList({"*.jpg"}, QDir::Files, QDir::Name);
-    for (int i = 0; i < files.size(); ++i)
-        sheetPainter.drawImage(
-            QRect((i % 8) * 3 * FieldSize, (i / 8) * 3 * FieldSize, 3 * FieldSize, 3 * FieldSize),
-            QImage(res.filePath(files[i])));
-    sheetPainter.end();
-    Save(sheet, preview.filePath("fields.png"));
+    Save(ContactSheet(res), preview.filePath("contact-sheet.png"));
 }
 
 } // namespace
@@ -114,7 +105,7 @@ int main(int argc, char** argv) {
             !source.mkpath("packaging/icons"))
             throw std::runtime_error("cannot create the output folders");
 
-        const PieceArtist artist(PieceFont);
+        const PieceArtist artist;
         WriteFieldPictures(artist, res);
         const QImage board = BoardPicture(LoadFamily(LabelFont));
         Save(board, compiled.filePath("board.png"));

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the screenshot that README.md shows: builds the helper tools/screenshot in the build
+# folder and runs it under Xvfb in the run folder, where it opens the program's main window in
+# "Game opening" with the pawn on e2 selected and saves the window as it paints itself.
+# Usage: tools/screenshot.sh [OUTPUT.png]   (default docs/screenshot.png)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD:-$root/build}"
+output="$(realpath -m "${1:-$root/docs/screenshot.png}")"
+
+"$root/tools/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target quorvane_screenshot -j "$(nproc)"
+mkdir -p "$(dirname "$output")"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+    "$build/tools/screenshot/quorvane_screenshot" "$root/run" "$output"
+echo "Screenshot: $output"

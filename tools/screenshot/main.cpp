@@ -1,0 +1,57 @@
+// Makes the README's screenshot from the program itself: it creates the three windows as the
+// program does, in the run folder, chooses "Game opening", clicks the pawn on e2 and saves what
+// the main window paints, its menu bar included.
+// Usage: quorvane_screenshot RUN_DIR OUTPUT.png   (tools/screenshot.sh runs it under Xvfb)
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+
+#include "chess/window/qt/tf_chess.h"
+#include "help/qt/tf_help.h"
+#include "position/qt/tf_position.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quorvane_screenshot RUN_DIR OUTPUT.png\n");
+        return 2;
+    }
+    const QString output = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "quorvane_screenshot: no run folder %s\n", argv[1]);
+        return 1;
+    }
+
+    chess::TfChess fChess;
+    help::TfHelp fHelp;
+    position::TfPosition fPosition(&fChess);
+    fChess.SetHelpWindow(&fHelp);
+    fChess.SetPositionChooser(&fPosition);
+    fChess.show();
+    if (!QTest::qWaitForWindowExposed(&fChess)) {
+        std::fprintf(stderr, "quorvane_screenshot: the main window was not shown\n");
+        return 1;
+    }
+
+    auto* opening = fChess.findChild<QAction*>(QStringLiteral("mChessBegin"));
+    auto* e2 = fChess.findChild<QLabel*>(QStringLiteral("imField13"));
+    if (opening == nullptr || e2 == nullptr) {
+        std::fprintf(stderr, "quorvane_screenshot: the window has no game opening or no e2\n");
+        return 1;
+    }
+    opening->trigger();
+    QTest::mouseClick(e2, Qt::LeftButton);
+    QApplication::processEvents();
+
+    if (!fChess.grab().save(output)) {
+        std::fprintf(stderr, "quorvane_screenshot: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
