@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QIcon>
 
+#include "chess/window/qt/program_fonts.h"
 #include "chess/window/qt/tf_chess.h"
 #include "help/tf_help.h"
 #include "position/tf_position.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    chess::qt::UseProgramFonts();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString icon = QStringLiteral(":/pictures/quorvane.png");
