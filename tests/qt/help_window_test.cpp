@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/qt/program_fonts.h"
 #include "support/qt/qt_fixture.h"
 
 namespace {
@@ -36,7 +37,11 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     const auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     EXPECT_EQ(memo->geometry(), QRect(8, 56, 1016, 424));
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    // The help text is fixed-pitch: characters of different shapes are equally wide.
+    EXPECT_EQ(QFontInfo(memo->font()).family(), common::qt::HelpFontFamily());
+    const QFontMetrics metrics(memo->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance('W'));
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('m')), metrics.horizontalAdvance('W'));
     EXPECT_EQ(memo->font().pixelSize(), 17);
     EXPECT_FALSE(memo->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("btClose"))->geometry(),

@@ -157,17 +157,30 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
     RunFolder folder;
     Program program;
     QStringList items;
+    // Every item of a menu has a mnemonic letter of its own.
+    const auto expectOwnMnemonics = [](const QList<QAction*>& actions, const QString& menu) {
+        QSet<QString> letters;
+        for (const QAction* action : actions) {
+            const QString letter = QKeySequence::mnemonic(action->text()).toString();
+            EXPECT_FALSE(letter.isEmpty()) << action->iconText().toStdString();
+            EXPECT_FALSE(letters.contains(letter))
+                << menu.toStdString() << ": " << letter.toStdString() << " twice";
+            letters.insert(letter);
+        }
+    };
+    expectOwnMnemonics(program.fChess.menuBar()->actions(), "menu bar");
     std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        expectOwnMnemonics(menu->actions(), path);
         for (QAction* action : menu->actions()) {
-            const QString item = path + " > " + action->text();
+            const QString item = path + " > " + action->iconText(); // caption without '&'
             items << action->objectName() + ": " + item;
             EXPECT_TRUE(action->shortcut().isEmpty()) << item.toStdString();
             if (action->menu()) walk(action->menu(), item);
         }
     };
     for (QAction* top : program.fChess.menuBar()->actions()) {
-        items << top->objectName() + ": " + top->text();
-        walk(top->menu(), top->text());
+        items << top->objectName() + ": " + top->iconText();
+        walk(top->menu(), top->iconText());
     }
     EXPECT_EQ(items, QStringList({
                          "mChess: Chess",
@@ -189,6 +202,36 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
                          "mHelpHelp: Help > Program help",
                          "mHelpAbout: Help > About",
                      }));
+}
+
+// Alt with the mnemonic letter and F10 open the Chess menu from the keyboard; the keys of an
+// open menu then choose its items by their letters.
+TEST(MainWindowMenu, OpensFromTheKeyboard) {
+    RunFolder folder;
+    Program program;
+    program.fChess.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    QMenu* chess = program.Child<QMenu>("mChess");
+
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    } openers[] = {{"Alt+C", Qt::Key_C, Qt::AltModifier}, {"F10", Qt::Key_F10, Qt::NoModifier}};
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.Name);
+        QTest::keyClick(&program.fChess, opener.Key, opener.Modifiers);
+        QTRY_VERIFY(chess->isVisible());
+        EXPECT_FALSE(program.Child<QMenu>("mHelp")->isVisible());
+        chess->close();
+        QTRY_VERIFY(!chess->isVisible());
+    }
+
+    // Alt+C, then "o" chooses "Game opening".
+    QTest::keyClick(&program.fChess, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(chess->isVisible());
+    QTest::keyClick(chess, Qt::Key_O);
+    QTRY_COMPARE(program.fChess.State().Mode, std::string("begin"));
 }
 
 // Qt flips a checkable item before its handler runs; the marks must still end up as the

@@ -6,11 +6,13 @@
 #include <QIcon>
 
 #include "chess/window/qt/tf_chess.h"
+#include "common/qt/program_fonts.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    common::qt::UseProgramFonts();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString icon = QStringLiteral(":/pictures/quorvane.png");

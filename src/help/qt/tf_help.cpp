@@ -1,7 +1,6 @@
 #include "help/qt/tf_help.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -10,21 +9,10 @@
 #include <algorithm>
 
 #include "common/file_load_error.h"
+#include "common/qt/program_fonts.h"
+#include "common/qt/screen_fit.h"
 
 namespace help {
-
-namespace {
-
-// "Consolas" where the machine has it, otherwise the system's fixed-pitch font; 17 pixels.
-QFont HelpTextFont() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
-                     ? QFont(QStringLiteral("Consolas"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(17);
-    return font;
-}
-
-} // namespace
 
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("fHelp"));
@@ -33,8 +21,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = this->font();
-    font.setPixelSize(17);
+    const QFont font = common::qt::UiFont(17);
     setFont(font);
     setFixedSize(1032, 529);
     move(402, 191);
@@ -51,7 +38,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 56, 1016, 424);
     Memo1->setReadOnly(true);
-    Memo1->setFont(HelpTextFont());
+    Memo1->setFont(common::qt::HelpFont(17));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
     Memo1->setTabChangesFocus(true);
@@ -90,6 +77,11 @@ void TfHelp::LoadHelpFile(const std::string& path) {
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1); // a byte-order mark is no text
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);    // the last line's end adds no line
     Memo1->setPlainText(text);
+}
+
+void TfHelp::showEvent(QShowEvent* event) {
+    common::qt::KeepOnScreen(this);
+    QWidget::showEvent(event);
 }
 
 void TfHelp::btCloseClick() {

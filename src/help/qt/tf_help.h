@@ -31,6 +31,10 @@ class TfHelp : public QWidget {
     // Hides the window; the text stays until the next help command replaces it.
     void btCloseClick();
 
+  protected:
+    // Keeps the window on the screen each time it is shown.
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLabel* stTitle = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 
 #include "common/qt/event_guard.h"
+#include "common/qt/program_fonts.h"
+#include "common/qt/screen_fit.h"
 
 namespace position {
 
@@ -33,9 +35,7 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Quorvane: Game position"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont font = this->font();
-    font.setPixelSize(17);
-    setFont(font);
+    setFont(common::qt::UiFont(17));
     setFixedSize(536, 173);
     move(234, 143);
 
@@ -73,6 +73,11 @@ void TfPosition::btSelectClick() {
         }
     fields_ = SelectPosition(selected_);
     accept();
+}
+
+void TfPosition::showEvent(QShowEvent* event) {
+    common::qt::KeepOnScreen(this);
+    QDialog::showEvent(event);
 }
 
 void TfPosition::reject() {

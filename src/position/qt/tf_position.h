@@ -33,6 +33,8 @@ class TfPosition : public QDialog {
   protected:
     // Closing without Select keeps the last selection, and the radio buttons show it again.
     void reject() override;
+    // Keeps the chooser on the screen each time it is shown.
+    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* Label1 = nullptr;

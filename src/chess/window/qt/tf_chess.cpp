@@ -16,8 +16,11 @@
 #include "chess/window/board_geometry.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/high_density_picture.h"
+#include "chess/window/qt/keyboard_menus.h"
 #include "chess/window/qt/memo_box.h"
 #include "common/qt/event_guard.h"
+#include "common/qt/program_fonts.h"
+#include "common/qt/screen_fit.h"
 #include "help/qt/tf_help.h"
 
 namespace chess {
@@ -32,7 +35,9 @@ constexpr OneBasedArray<const char*, PiecesPerSide> PaletteObjectNames{
      "imPiecesPion8"}};
 
 // The menu tree in order. An item without a handler that is not checkable opens a submenu;
-// `Under` names the submenu an item belongs to, empty for the menu bar.
+// `Under` names the submenu an item belongs to, empty for the menu bar. The letter after '&'
+// is the item's mnemonic (Alt+letter on the menu bar, the letter in an open menu), unique
+// within its menu; the caption shows without the marker.
 struct MenuItem {
     const char* Name;
     const char* Caption;
@@ -43,28 +48,28 @@ struct MenuItem {
 };
 
 const MenuItem MenuTree[] = {
-    {"mChess", "Chess", "", nullptr, false, false},
-    {"mChessSetup", "Chessboard setup", "mChess", &Training::mChessSetupClick, false, false},
-    {"mChessPieces", "Piece movements", "mChess", &Training::mChessPiecesClick, false, false},
-    {"mChessCastling", "Castling", "mChess", &Training::mChessCastlingClick, false, false},
-    {"mChessBegin", "Game opening", "mChess", &Training::mChessBeginClick, false, false},
-    {"mChessGame", "Game position", "mChess", &Training::mChessGameClick, false, false},
-    {"mChessExit", "Exit", "mChess", &Training::mChessExitClick, false, false},
-    {"mOptions", "Options", "", nullptr, false, false},
-    {"mOptionsColor", "Choose your color", "mOptions", nullptr, false, false},
-    {"mOptionsColorWhite", "White", "mOptionsColor", &Training::mOptionsColorWhiteClick, true,
+    {"mChess", "&Chess", "", nullptr, false, false},
+    {"mChessSetup", "Chessboard &setup", "mChess", &Training::mChessSetupClick, false, false},
+    {"mChessPieces", "&Piece movements", "mChess", &Training::mChessPiecesClick, false, false},
+    {"mChessCastling", "&Castling", "mChess", &Training::mChessCastlingClick, false, false},
+    {"mChessBegin", "Game &opening", "mChess", &Training::mChessBeginClick, false, false},
+    {"mChessGame", "&Game position", "mChess", &Training::mChessGameClick, false, false},
+    {"mChessExit", "E&xit", "mChess", &Training::mChessExitClick, false, false},
+    {"mOptions", "&Options", "", nullptr, false, false},
+    {"mOptionsColor", "Choose your &color", "mOptions", nullptr, false, false},
+    {"mOptionsColorWhite", "&White", "mOptionsColor", &Training::mOptionsColorWhiteClick, true,
      true},
-    {"mOptionsColorBlack", "Black", "mOptionsColor", &Training::mOptionsColorBlackClick, true,
+    {"mOptionsColorBlack", "&Black", "mOptionsColor", &Training::mOptionsColorBlackClick, true,
      false},
-    {"mOptionsMess", "Disable info messages", "mOptions", &Training::mOptionsMessClick, true,
+    {"mOptionsMess", "Disable &info messages", "mOptions", &Training::mOptionsMessClick, true,
      false},
-    {"mOptionsErrors", "Disable error messages", "mOptions", &Training::mOptionsErrorsClick, true,
+    {"mOptionsErrors", "Disable &error messages", "mOptions", &Training::mOptionsErrorsClick, true,
      false},
-    {"mHelp", "Help", "", nullptr, false, false},
-    {"mHelpQuick", "Quick start", "mHelp", &Training::mHelpQuickClick, false, false},
-    {"mHelpChess", "Chess help", "mHelp", &Training::mHelpChessClick, false, false},
-    {"mHelpHelp", "Program help", "mHelp", &Training::mHelpHelpClick, false, false},
-    {"mHelpAbout", "About", "mHelp", &Training::mHelpAboutClick, false, false},
+    {"mHelp", "&Help", "", nullptr, false, false},
+    {"mHelpQuick", "&Quick start", "mHelp", &Training::mHelpQuickClick, false, false},
+    {"mHelpChess", "&Chess help", "mHelp", &Training::mHelpChessClick, false, false},
+    {"mHelpHelp", "&Program help", "mHelp", &Training::mHelpHelpClick, false, false},
+    {"mHelpAbout", "&About", "mHelp", &Training::mHelpAboutClick, false, false},
 };
 
 // The window's font at another pixel height, optionally bold and underlined.
@@ -116,8 +121,7 @@ void TfChess::CreateComponents() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(1260, 629);
-    QFont font = client->font();
-    font.setPixelSize(17);
+    const QFont font = common::qt::UiFont(17);
     client->setFont(font);
     setCentralWidget(client);
 
@@ -173,8 +177,9 @@ void TfChess::CreateComponents() {
     setTabOrder(btShow, btPawns);
 }
 
-// The menu tree; no item has a shortcut. A checkable item's mark is the logic's to set: Qt
-// has already flipped it when the item fires, so the flip is undone before the handler runs.
+// The menu tree, reached from the keyboard by mnemonics and F10; no item has a shortcut. A
+// checkable item's mark is the logic's to set: Qt has already flipped it when the item fires, so
+// the flip is undone before the handler runs.
 void TfChess::CreateMenu() {
     std::map<std::string, QMenu*> menus;
     for (const MenuItem& item : MenuTree) {
@@ -202,6 +207,7 @@ void TfChess::CreateMenu() {
     mOptionsColorBlack = findChild<QAction*>(QStringLiteral("mOptionsColorBlack"));
     mOptionsMess = findChild<QAction*>(QStringLiteral("mOptionsMess"));
     mOptionsErrors = findChild<QAction*>(QStringLiteral("mOptionsErrors"));
+    qt::EnableKeyboardMenus(this);
 }
 
 // Creation of the window: the 32 highlight frames above all pictures, then the logic's own
@@ -220,6 +226,12 @@ void TfChess::Guarded(void (Training::*handler)()) {
 
 void TfChess::SetPositionChooserDisplay(std::function<void(position::TfPosition&)> display) {
     chooserDisplay_ = std::move(display);
+}
+
+// Each time the window is shown it is kept on the screen.
+void TfChess::showEvent(QShowEvent* event) {
+    common::qt::KeepOnScreen(this);
+    QMainWindow::showEvent(event);
 }
 
 // Closing the main window ends the program; the help window goes with it.

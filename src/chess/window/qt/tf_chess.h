@@ -77,6 +77,7 @@ class TfChess : public QMainWindow, public ChessView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateComponents();

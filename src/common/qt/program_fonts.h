@@ -1,0 +1,27 @@
+#pragma once
+// The program's two font families, named in this one place. The component sizes were made
+// for the widths of Arial and Courier New: on Windows the program takes the platform's Arial
+// and Consolas, elsewhere Liberation Sans and Liberation Mono (Debian fonts-liberation2),
+// which have Arial's and Courier New's widths. Naming them keeps the windows looking the same
+// whichever other fonts the desktop has.
+
+#include <QFont>
+#include <QString>
+
+namespace common::qt {
+
+// "Liberation Sans" ("Arial" on Windows): every text of the windows.
+QString UiFontFamily();
+// "Liberation Mono" ("Consolas" on Windows): the help text.
+QString HelpFontFamily();
+
+// The window font at `pixels` height.
+QFont UiFont(int pixels);
+// The fixed-pitch help font at `pixels` height.
+QFont HelpFont(int pixels);
+
+// Gives the application the window font family at the size it has, so that the menus and the
+// message boxes, which are windows of their own, use it as well.
+void UseProgramFonts();
+
+} // namespace common::qt

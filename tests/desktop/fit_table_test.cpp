@@ -1,0 +1,264 @@
+// Every text the program puts into a box fits it, with the fonts the program names, whichever
+// other fonts the machine has (ctest runs this under a minimal and under a full desktop font
+// set). The measurements are printed, so that a run shows how much room each text leaves.
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "common/qt/program_fonts.h"
+#include "support/qt/qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+
+// What a user sees of a text box: its lines as laid out (wrapped lines counted), the height
+// they take below the top margin, the viewport's height, and the scroll bars.
+struct BoxView {
+    int Lines = 0;
+    double TextHeight = 0;
+    int Viewport = 0;
+    bool VerticalBar = false;
+    bool HorizontalBar = false;
+
+    // Qt shows the scroll bar once the lines need more than the viewport less the top margin
+    // and one pixel: everything below would be cut off.
+    bool AllShown(double margin) const { return TextHeight <= Viewport - margin - 1; }
+};
+
+BoxView Look(const QPlainTextEdit* box) {
+    const QTextDocument* document = box->document();
+    BoxView view;
+    view.Viewport = box->viewport()->height();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        view.TextHeight += document->documentLayout()->blockBoundingRect(block).height();
+        view.Lines += block.layout()->lineCount();
+    }
+    view.VerticalBar = box->verticalScrollBar()->isVisible();
+    view.HorizontalBar = box->horizontalScrollBar()->isVisible();
+    return view;
+}
+
+// The width a label's caption needs. (A label's sizeHint() is never below its minimum width,
+// so it cannot tell whether the caption fits the width given.)
+int NeededWidth(const QLabel* label) {
+    const QMargins margins = label->contentsMargins();
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) + margins.left() +
+           margins.right() + 2 * label->margin();
+}
+
+// A caption in its box: within the given width; or, where the caption is marked as widening
+// (the bold 18 px captions "Pieces:" and "Chess pieces move hints." need a few pixels more
+// than their boxes), wide enough for the caption and clear of every other component.
+void ExpectCaptionFits(const QLabel* label, QSize given, bool widens) {
+    const std::string name = label->objectName().toStdString() + " " + label->text().toStdString();
+    const int needed = NeededWidth(label);
+    EXPECT_LE(label->sizeHint().height(), given.height()) << name;
+    EXPECT_EQ(label->height(), given.height()) << name;
+    if (!widens) {
+        EXPECT_LE(needed, given.width()) << name;
+        EXPECT_EQ(label->width(), given.width()) << name;
+        return;
+    }
+    EXPECT_GE(label->width(), needed) << name;
+    for (const QWidget* other :
+         label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == label || !other->isVisible()) continue;
+        EXPECT_FALSE(other->geometry().intersects(label->geometry()))
+            << name << " overlaps " << other->objectName().toStdString();
+    }
+}
+
+const char* FontSet() {
+    const char* file = std::getenv("FONTCONFIG_FILE");
+    return file ? file : "the system's fonts";
+}
+
+// The program with its windows shown; the game-position command takes the chooser's choice.
+struct ShownProgram : Program {
+    ShownProgram() {
+        fChess.SetPositionChooserDisplay(
+            [](position::TfPosition& chooser) { chooser.btSelectClick(); });
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fChess));
+    }
+    void Click(const char* name) const { QTest::mouseClick(Child<QWidget>(name), Qt::LeftButton); }
+    const QPlainTextEdit* Box(const char* name) const { return Child<QPlainTextEdit>(name); }
+};
+
+TEST(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
+    RunFolder folder;
+    ShownProgram program;
+    program.Choose("mHelpQuick");
+    std::printf("font set: %s\n", FontSet());
+
+    const QString ui = common::qt::UiFontFamily();
+    for (const char* name : {"stTitle", "edInstructions", "laHints", "Label1", "btHint"})
+        EXPECT_EQ(QFontInfo(program.Child<QWidget>(name)->font()).family(), ui) << name;
+    for (const auto* radio : program.fPosition.findChildren<QRadioButton*>())
+        EXPECT_EQ(QFontInfo(radio->font()).family(), ui) << radio->objectName().toStdString();
+    EXPECT_EQ(QFontInfo(program.fHelp.findChild<QLabel*>("stTitle")->font()).family(), ui);
+
+    // The help text: its own fixed-pitch family, every character equally wide.
+    const QFont help = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
+    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamily());
+    const QFontMetrics metrics(help);
+    for (const QChar c : QStringLiteral("imW.0"))
+        EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << c.toLatin1();
+}
+
+// The title, both instructions and the hint heading of each of the five modes, and the
+// palette label: one-line boxes in one line with nothing cut off, the second instruction
+// without a scroll bar, captions within their given width and height.
+TEST(FitTable, EveryModeTextFitsItsBox) {
+    RunFolder folder;
+    ShownProgram program;
+    BoxAnswerer watcher;
+
+    const QLabel* palette = program.Child<QLabel>("Label1");
+    ExpectCaptionFits(palette, {58, 25}, true);
+    std::printf("[%s]\n  \"Pieces:\" %d of 58 px\n", FontSet(), NeededWidth(palette));
+
+    const struct {
+        const char* Command;
+        const char* Mode;
+    } modes[] = {{"mChessSetup", "set-up"},
+                 {"mChessPieces", "piece movements"},
+                 {"mChessCastling", "castling"},
+                 {"mChessBegin", "game opening"},
+                 {"mChessGame", "game position"}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.Mode);
+        program.Choose(mode.Command);
+
+        ExpectCaptionFits(program.Child<QLabel>("stTitle"), {289, 36}, false);
+        ExpectCaptionFits(program.Child<QLabel>("laHints"), {218, 25}, true);
+
+        const QPlainTextEdit* first = program.Box("edInstructions");
+        const double margin = first->document()->documentMargin();
+        const BoxView one = Look(first);
+        const int advance = QFontMetrics(first->font()).horizontalAdvance(first->toPlainText());
+        const int room = first->viewport()->width() - 2 * static_cast<int>(margin);
+        EXPECT_EQ(one.Lines, 1) << first->toPlainText().toStdString();
+        EXPECT_LE(advance, room);
+        EXPECT_TRUE(one.AllShown(margin)) << one.TextHeight << " px in " << one.Viewport;
+        EXPECT_FALSE(one.VerticalBar);
+        EXPECT_FALSE(one.HorizontalBar);
+
+        const BoxView two = Look(program.Box("edInstructions2"));
+        EXPECT_TRUE(two.AllShown(margin)) << two.TextHeight << " px in " << two.Viewport;
+        EXPECT_FALSE(two.VerticalBar);
+        EXPECT_FALSE(two.HorizontalBar);
+
+        std::printf("  %-16s title %3d/289, heading %3d/218, first %3d/%d px wide, "
+                    "second %d lines %.0f/%d px high\n",
+                    mode.Mode, NeededWidth(program.Child<QLabel>("stTitle")),
+                    NeededWidth(program.Child<QLabel>("laHints")), advance, room, two.Lines,
+                    two.TextHeight, two.Viewport);
+    }
+    EXPECT_TRUE(watcher.Boxes.empty());
+}
+
+// The chooser's label and radio captions lie inside the chooser, each radio caption inside
+// its column, and no caption is higher than its button.
+TEST(FitTable, TheChoosersCaptionsFitIt) {
+    RunFolder folder;
+    Program program;
+    const position::TfPosition& chooser = program.fPosition;
+
+    const QLabel* label = chooser.findChild<QLabel*>("Label1");
+    EXPECT_LE(label->x() + label->sizeHint().width(), chooser.width());
+    const struct {
+        const char* Name;
+        int Right; // where the next column begins, or the chooser's width
+    } radios[] = {{"rbPosOp1", 194},  {"rbPosOp2", 194},  {"rbPosEnd1", 384},
+                  {"rbPosEnd2", 384}, {"rbPosMid1", 536}, {"rbPosMid2", 536}};
+    std::printf("[%s]\n", FontSet());
+    for (const auto& radio : radios) {
+        const auto* button = chooser.findChild<QRadioButton*>(radio.Name);
+        const QSize needed = button->sizeHint();
+        EXPECT_LE(button->x() + needed.width(), radio.Right) << radio.Name;
+        EXPECT_LE(needed.height(), button->height()) << radio.Name;
+        std::printf("  %-10s ends at %d of %d\n", radio.Name, button->x() + needed.width(),
+                    radio.Right);
+    }
+}
+
+// The hint box may scroll: every hint text the Hints button writes (and the castling
+// demonstration of Show) is shown once, and those that need the scroll bar are listed.
+TEST(FitTable, HintTextsThatScroll) {
+    RunFolder folder;
+    ShownProgram program;
+    BoxAnswerer watcher;
+    const QPlainTextEdit* hint = program.Box("edHint");
+    QStringList scrolling;
+    int shown = 0;
+    const auto look = [&](const QString& what) {
+        const BoxView view = Look(hint);
+        EXPECT_FALSE(hint->toPlainText().isEmpty()) << what.toStdString();
+        ++shown;
+        std::printf("  %-34s %d lines, %3.0f/%d px%s\n", what.toLatin1().constData(), view.Lines,
+                    view.TextHeight, view.Viewport, view.VerticalBar ? "  scrolls" : "");
+        if (view.VerticalBar) scrolling << what;
+    };
+    std::printf("[%s]\n", FontSet());
+
+    program.Choose("mChessSetup");
+    program.Click("btHint");
+    look("set-up");
+    program.Choose("mChessCastling");
+    program.Click("btHint");
+    look("castling");
+    program.Choose("mChessCastling");
+    program.Click("btShow");
+    look("castling, Show");
+
+    const struct {
+        const char* Piece;
+        const char* Palette;
+        const char* Opening;  // its field in the start position
+        const char* Position; // its field in Opening I, the chooser's first position
+    } pieces[] = {
+        {"king", "imPiecesKing", "imField5", "imField7"},
+        {"queen", "imPiecesQueen", "imField4", "imField4"},
+        {"rook", "imPiecesRook1", "imField1", "imField1"},
+        {"knight", "imPiecesKnight1", "imField2", "imField2"},
+        {"bishop", "imPiecesBishop1", "imField3", "imField3"},
+        {"pawn", "imPiecesPion1", "imField13", "imField9"},
+    };
+    for (const auto& piece : pieces) {
+        program.Choose("mChessPieces");
+        program.Click(piece.Palette);
+        program.Click("btHint");
+        look(QStringLiteral("piece movements, %1").arg(piece.Piece));
+    }
+    for (const auto& [command, mode] :
+         {std::pair{"mChessBegin", "game opening"}, std::pair{"mChessGame", "game position"}}) {
+        program.Choose(command);
+        program.Click("btHint");
+        look(QStringLiteral("%1, general rules").arg(mode));
+        for (const auto& piece : pieces) {
+            program.Choose(command);
+            program.Click(std::string(command) == "mChessBegin" ? piece.Opening : piece.Position);
+            program.Click("btHint");
+            look(QStringLiteral("%1, %2").arg(mode, piece.Piece));
+        }
+    }
+    EXPECT_EQ(shown, 3 + 6 + 2 * 7);
+    EXPECT_TRUE(watcher.Boxes.empty());
+    std::printf("hint texts that scroll: %s\n",
+                scrolling.isEmpty() ? "none" : scrolling.join("; ").toLatin1().constData());
+    RecordProperty("scrolling_hints", scrolling.join("; ").toStdString());
+}
+
+} // namespace
