@@ -1,7 +1,9 @@
 // Makes the README's screenshot from the program itself: it creates the three windows as the
-// program does, in the run folder, chooses "Game opening", clicks the pawn on e2 and saves what
-// the main window paints, its menu bar included.
-// Usage: quorvane_screenshot RUN_DIR OUTPUT.png   (tools/screenshot.sh runs it under Xvfb)
+// program does, in the run folder, chooses "Game opening" (or the mode command named by its
+// third argument), clicks the pawn on e2 in the opening and saves what the main window paints,
+// its menu bar included. "Game position" takes the chooser's first position.
+// Usage: quorvane_screenshot RUN_DIR OUTPUT.png [MODE_ITEM]   (tools/screenshot.sh runs it
+// under Xvfb)
 
 #include <QAction>
 #include <QApplication>
@@ -13,15 +15,19 @@
 #include <cstdio>
 
 #include "chess/window/qt/tf_chess.h"
+#include "common/qt/program_fonts.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: quorvane_screenshot RUN_DIR OUTPUT.png\n");
+    common::qt::UseProgramFonts();
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: quorvane_screenshot RUN_DIR OUTPUT.png [MODE_ITEM]\n");
         return 2;
     }
+    const QString mode =
+        argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("mChessBegin");
     const QString output = QDir().absoluteFilePath(QString::fromLocal8Bit(argv[2]));
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "quorvane_screenshot: no run folder %s\n", argv[1]);
@@ -33,20 +39,23 @@ int main(int argc, char* argv[]) {
     position::TfPosition fPosition(&fChess);
     fChess.SetHelpWindow(&fHelp);
     fChess.SetPositionChooser(&fPosition);
+    fChess.SetPositionChooserDisplay(
+        [](position::TfPosition& chooser) { chooser.btSelectClick(); });
     fChess.show();
     if (!QTest::qWaitForWindowExposed(&fChess)) {
         std::fprintf(stderr, "quorvane_screenshot: the main window was not shown\n");
         return 1;
     }
 
-    auto* opening = fChess.findChild<QAction*>(QStringLiteral("mChessBegin"));
+    auto* command = fChess.findChild<QAction*>(mode);
     auto* e2 = fChess.findChild<QLabel*>(QStringLiteral("imField13"));
-    if (opening == nullptr || e2 == nullptr) {
-        std::fprintf(stderr, "quorvane_screenshot: the window has no game opening or no e2\n");
+    if (command == nullptr || e2 == nullptr) {
+        std::fprintf(stderr, "quorvane_screenshot: the window has no %s or no e2\n",
+                     qPrintable(mode));
         return 1;
     }
-    opening->trigger();
-    QTest::mouseClick(e2, Qt::LeftButton);
+    command->trigger();
+    if (mode == QStringLiteral("mChessBegin")) QTest::mouseClick(e2, Qt::LeftButton);
     QApplication::processEvents();
 
     if (!fChess.grab().save(output)) {
