@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chess/window/display.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
 

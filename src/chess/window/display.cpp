@@ -6,14 +6,6 @@ namespace chess {
 
 namespace {
 
-// Every '/' becomes the platform's directory separator.
-std::string NativePath(std::string path) {
-#ifdef _WIN32
-    std::replace(path.begin(), path.end(), '/', '\\');
-#endif
-    return path;
-}
-
 // Puts the pieces of one list that stand on the board onto the model and the pictures.
 void DrawSide(TBoard& board, const TPieces& pieces, char colour, ChessView& view) {
     for (const TPiece& piece : pieces) {
@@ -26,6 +18,13 @@ void DrawSide(TBoard& board, const TPieces& pieces, char colour, ChessView& view
 }
 
 } // namespace
+
+std::string NativePath(std::string path) {
+#ifdef _WIN32
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
+}
 
 std::string EmptyFieldPath(char squareColor) {
     return NativePath(std::string("./res/empty_") + squareColor + ".jpg");

@@ -10,6 +10,10 @@
 
 namespace chess {
 
+// The path with every '/' turned into the platform's directory separator (a backslash on Windows,
+// unchanged elsewhere): the form in which the program hands every picture path to the window.
+std::string NativePath(std::string path);
+
 // "./res/empty_" + square colour + ".jpg", in the platform's separators.
 std::string EmptyFieldPath(char squareColor);
 // "./res/" + piece + "_" + piece colour + square colour + ".jpg", in the platform's separators.
