@@ -55,8 +55,9 @@ memcheck: build
 
 # The core and its tests cross-built for 64-bit Windows with MinGW-w64 and run under Wine
 # (headless, its prefix in the build folder). The Qt layer is not built for Windows here.
+# Optimised as the native build (-O2): at -O3 GCC 12 warns falsely inside std::string.
 windows-check: deps
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORVANE_CORE_ONLY=ON \
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_CORE_ONLY=ON \
 		-DCMAKE_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64-x86_64.cmake"
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 	@tools/wine-ctest.sh $(WIN_BUILD) --output-on-failure -j $(JOBS)
