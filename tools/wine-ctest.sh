@@ -18,6 +18,9 @@ fi
 wineserver --wait
 # Persistent for 30 seconds after the last program ends; stopped below in any case.
 wineserver --persistent=30
+# Wine's own background programs (services, devices) are started here, outside ctest: started
+# by a test program, they would end with it, and every test would start them again.
+wine cmd /c exit
 
 status=0
 (cd "$build" && ctest "$@") || status=$?
