@@ -1,11 +1,13 @@
 # Quorvane: the commands of the README. Every target installs what it needs first.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+WIN_BUILD  ?= build-windows
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 PREFIX     ?=
 
-.PHONY: all deps configure build test run install package sanitize memcheck bench format format-check clean
+.PHONY: all deps configure build test run install package sanitize memcheck bench windows-check \
+	format format-check clean
 
 all: build
 
@@ -51,6 +53,15 @@ memcheck: build
 			--num-callers=30 ./$$t --gtest_brief=1 || exit 1; \
 	done
 
+# The core and its tests cross-built for 64-bit Windows with MinGW-w64 and run under Wine
+# (headless, its prefix in the build folder). The Qt layer is not built for Windows here.
+# Optimised as the native build (-O2): at -O3 GCC 12 warns falsely inside std::string.
+windows-check: deps
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_CORE_ONLY=ON \
+		-DCMAKE_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64-x86_64.cmake"
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@tools/wine-ctest.sh $(WIN_BUILD) --output-on-failure -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 		if [ -f "$$b" ] && [ -x "$$b" ]; then $(CTEST_ENV) "$$b" || exit 1; fi; \
@@ -66,4 +77,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)

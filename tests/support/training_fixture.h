@@ -40,9 +40,14 @@ inline std::string ErrorLine(std::string_view caption, std::string_view text) {
 inline std::string InfoLine(std::string_view caption, std::string_view text) {
     return "ShowMessage information \"" + std::string(caption) + "\" \"" + std::string(text) + "\"";
 }
+// The picture lines take a path written as "./res/..." and expect it in the form the program
+// hands to the window, with the platform's separators.
 inline std::string PictureLine(std::string_view field, std::string_view path) {
     return "LoadPicture field " + std::to_string(Number(field)) + " " +
            NativePath(std::string(path));
+}
+inline std::string PaletteLine(int slot, std::string_view path) {
+    return "LoadPicture palette " + std::to_string(slot) + " " + NativePath(std::string(path));
 }
 
 class TrainingTest : public ::testing::Test {

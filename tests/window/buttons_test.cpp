@@ -114,7 +114,7 @@ TEST_F(Show, FinishesTheSetUp) {
     EXPECT_FALSE(view.Frames[1].Visible);
     for (int slot = 1; slot <= 16; ++slot) {
         EXPECT_FALSE(view.PaletteEnabled[slot]);
-        EXPECT_EQ(view.PalettePictures[slot], "./res/empty_b.jpg");
+        EXPECT_EQ(view.PalettePictures[slot], NativePath("./res/empty_b.jpg"));
     }
     EXPECT_EQ(state.SetupCount, 3);
     EXPECT_EQ(state.ClickState, "field");
@@ -177,11 +177,11 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
         for (int c = 1; c <= 8; ++c)
             EXPECT_EQ(PieceOn(c, row), std::string("pawn ") + (white ? 'w' : 'b'));
         EXPECT_EQ(view.FieldPictures[FieldNumber(1, row)],
-                  white ? "./res/pawn_ww.jpg" : "./res/pawn_bb.jpg");
+                  white ? NativePath("./res/pawn_ww.jpg") : NativePath("./res/pawn_bb.jpg"));
         for (int slot = 9; slot <= 16; ++slot) {
             EXPECT_FALSE(view.PaletteEnabled[slot]);
             EXPECT_EQ(view.PalettePictures[slot],
-                      white ? "./res/empty_b.jpg" : "./res/empty_w.jpg");
+                      white ? NativePath("./res/empty_b.jpg") : NativePath("./res/empty_w.jpg"));
         }
         EXPECT_TRUE(view.PaletteEnabled[1]);
         EXPECT_EQ(state.SetupCount, 8);

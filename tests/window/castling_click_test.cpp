@@ -226,8 +226,8 @@ TEST_F(CastlingClick, BlackCastlesQueensideInFourClicks) {
     EXPECT_EQ(PieceOn("h8"), "rook b");
     EXPECT_EQ(PieceOn("e8"), "");
     EXPECT_EQ(PieceOn("a8"), "");
-    EXPECT_EQ(view.FieldPictures[Number("c8")], "./res/king_bw.jpg");
-    EXPECT_EQ(view.FieldPictures[Number("d8")], "./res/rook_bb.jpg");
+    EXPECT_EQ(view.FieldPictures[Number("c8")], NativePath("./res/king_bw.jpg"));
+    EXPECT_EQ(view.FieldPictures[Number("d8")], NativePath("./res/rook_bb.jpg"));
     EXPECT_EQ(view.Messages,
               (std::vector<Message>{
                   {"Castling", "This move starts queenside castling", MessageKind::Information},
@@ -237,7 +237,7 @@ TEST_F(CastlingClick, BlackCastlesQueensideInFourClicks) {
 
 TEST_F(CastlingClick, AFailingPictureLeavesTheMoveInTheModelAndEndsTheClick) {
     StartCastling('w');
-    view.FailingPaths.insert("./res/king_wb.jpg");
+    view.FailingPaths.insert(NativePath("./res/king_wb.jpg"));
     Click("e1");
     EXPECT_THROW(Click("g1"), FileLoadError);
     EXPECT_EQ(PieceOn("e1"), "");

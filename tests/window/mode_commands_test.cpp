@@ -26,10 +26,10 @@ TEST_F(Startup, StartsInThePieceMovementMode) {
     EXPECT_EQ(state.Board(8, 8).Color, 'b');
     EXPECT_EQ(state.Board(1, 8).Color, 'w');
     EXPECT_EQ(state.Board(5, 4).Image, FieldPicture(5, 4));
-    EXPECT_EQ(view.FieldPictures[1], "./res/empty_b.jpg");
-    EXPECT_EQ(view.FieldPictures[57], "./res/empty_w.jpg");
-    EXPECT_EQ(view.PalettePictures[1], "./res/king_wb.jpg");
-    EXPECT_EQ(view.PalettePictures[16], "./res/pawn_wb.jpg");
+    EXPECT_EQ(view.FieldPictures[1], NativePath("./res/empty_b.jpg"));
+    EXPECT_EQ(view.FieldPictures[57], NativePath("./res/empty_w.jpg"));
+    EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_wb.jpg"));
+    EXPECT_EQ(view.PalettePictures[16], NativePath("./res/pawn_wb.jpg"));
     EXPECT_EQ(view.Captions[Caption::stTitle], "Chess pieces movements.");
     EXPECT_FALSE(view.PawnsVisible);
     EXPECT_FALSE(AnyFrameVisible());
@@ -37,11 +37,12 @@ TEST_F(Startup, StartsInThePieceMovementMode) {
 
 TEST_F(Startup, AMissingPictureStopsStartUpAtThatLoad) {
     RecordingView bare;
-    bare.FailingPaths = {"./res/empty_b.jpg"};
+    bare.FailingPaths = {NativePath("./res/empty_b.jpg")};
     Training t(bare);
     EXPECT_THROW(t.FormCreate(), FileLoadError);
     // The first field picture tried is a1, which is dark.
-    EXPECT_EQ(bare.Log.back(), "LoadPicture field 1 ./res/empty_b.jpg FAILED");
+    EXPECT_EQ(bare.Log.back(),
+              "LoadPicture field 1 " + NativePath("./res/empty_b.jpg") + " FAILED");
 }
 
 using ModeCommands = TrainingTest;
@@ -120,7 +121,7 @@ TEST_F(ModeCommands, CastlingSetsUpTheUsersKingAndRooks) {
     EXPECT_EQ(PieceOn(5, 1), "king w");
     EXPECT_EQ(PieceOn(1, 1), "rook w");
     EXPECT_EQ(PieceOn(8, 1), "rook w");
-    EXPECT_EQ(view.FieldPictures[5], "./res/king_wb.jpg");
+    EXPECT_EQ(view.FieldPictures[5], NativePath("./res/king_wb.jpg"));
 
     training.mOptionsColorBlackClick(); // restarts the castling mode for Black
     EXPECT_EQ(PiecesOnBoard(), 3);
@@ -141,9 +142,9 @@ TEST_F(ModeCommands, OpeningShowsTheStartPositionAndTheUsersPalette) {
     }
     EXPECT_EQ(PieceOn(4, 1), "queen w");
     EXPECT_EQ(PieceOn(5, 8), "king b");
-    EXPECT_EQ(view.FieldPictures[FieldNumber(4, 8)], "./res/queen_bb.jpg");
-    EXPECT_EQ(view.PalettePictures[2], "./res/queen_bw.jpg");
-    EXPECT_EQ(view.PalettePictures[9], "./res/pawn_bw.jpg");
+    EXPECT_EQ(view.FieldPictures[FieldNumber(4, 8)], NativePath("./res/queen_bb.jpg"));
+    EXPECT_EQ(view.PalettePictures[2], NativePath("./res/queen_bw.jpg"));
+    EXPECT_EQ(view.PalettePictures[9], NativePath("./res/pawn_bw.jpg"));
 }
 
 TEST_F(ModeCommands, GamePositionLoadsTheChosenPosition) {
@@ -238,7 +239,7 @@ TEST_F(Palette, ClickingTheChosenPieceAgainChangesNothing) {
 }
 
 TEST_F(Palette, AMissingPieceStopsFillingAtThatSlot) {
-    view.FailingPaths = {"./res/knight_wb.jpg"};
+    view.FailingPaths = {NativePath("./res/knight_wb.jpg")};
     view.PaletteEnabled.clear();
     EXPECT_THROW(training.mChessBeginClick(), FileLoadError);
     EXPECT_TRUE(view.PaletteEnabled[4]);
@@ -253,12 +254,12 @@ TEST_F(Options, ColourCommandsSetTheMarksAndThePalette) {
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorBlack]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorWhite]);
     EXPECT_EQ(state.UserColor, 'b');
-    EXPECT_EQ(view.PalettePictures[1], "./res/king_bw.jpg");
+    EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_bw.jpg"));
     training.mOptionsColorWhiteClick();
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorWhite]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorBlack]);
     EXPECT_EQ(state.UserColor, 'w');
-    EXPECT_EQ(view.PalettePictures[1], "./res/king_wb.jpg");
+    EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_wb.jpg"));
 }
 
 TEST_F(Options, ColourChangeKeepsTheOpeningBoard) {

@@ -141,7 +141,7 @@ TEST_F(MovesClick, ClickingThePlacedPieceRemovesItAndKeepsThePaletteChoice) {
 
 TEST_F(MovesClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
     StartMoves('w');
-    view.FailingPaths.insert("./res/pawn_ww.jpg");
+    view.FailingPaths.insert(NativePath("./res/pawn_ww.jpg"));
     training.imPiecesClick(9);
     EXPECT_THROW(Click("c8"), FileLoadError);
     EXPECT_EQ(PieceOn("c8"), "pawn w");

@@ -66,8 +66,8 @@ const SetupCase SetupCases[] = {
      false,
      2,
      "d1",
-     {PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1",
-      "LoadPicture palette 2 ./res/empty_b.jpg", "SetPaletteEnabled 2 off"},
+     {PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1", PaletteLine(2, "./res/empty_b.jpg"),
+      "SetPaletteEnabled 2 off"},
      "queen w",
      "piece"},
     {"black queen on d8",
@@ -75,18 +75,17 @@ const SetupCase SetupCases[] = {
      false,
      2,
      "d8",
-     {PictureLine("d8", "./res/queen_bb.jpg"), "HideFrame 1",
-      "LoadPicture palette 2 ./res/empty_w.jpg", "SetPaletteEnabled 2 off"},
+     {PictureLine("d8", "./res/queen_bb.jpg"), "HideFrame 1", PaletteLine(2, "./res/empty_w.jpg"),
+      "SetPaletteEnabled 2 off"},
      "queen b",
      "piece"},
     {"second rook in a corner", 'w', false, 4, "a1",
      std::vector<std::string>{PictureLine("a1", "./res/rook_wb.jpg"), "HideFrame 1",
-                              "LoadPicture palette 4 ./res/empty_b.jpg", "SetPaletteEnabled 4 off"},
+                              PaletteLine(4, "./res/empty_b.jpg"), "SetPaletteEnabled 4 off"},
      "rook w", "piece"},
     {"last pawn on the first pawn square", 'w', false, 16, "a2",
      std::vector<std::string>{PictureLine("a2", "./res/pawn_ww.jpg"), "HideFrame 1",
-                              "LoadPicture palette 16 ./res/empty_b.jpg",
-                              "SetPaletteEnabled 16 off"},
+                              PaletteLine(16, "./res/empty_b.jpg"), "SetPaletteEnabled 16 off"},
      "pawn w", "piece"},
 };
 
@@ -114,7 +113,7 @@ TEST_F(SetupClick, ACorrectPlacementHidesTheRedFrameOfAWrongOne) {
     Click("d1");
     EXPECT_EQ(view.Log,
               (std::vector<std::string>{PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1",
-                                        "LoadPicture palette 2 ./res/empty_b.jpg",
+                                        PaletteLine(2, "./res/empty_b.jpg"),
                                         "SetPaletteEnabled 2 off", "HideFrame 2"}));
     EXPECT_FALSE(view.Frames[2].Visible);
     EXPECT_FALSE(view.PaletteEnabled[2]);
@@ -191,7 +190,7 @@ TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSeventeen) {
 
 TEST_F(SetupClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
     StartSetup('w');
-    view.FailingPaths.insert("./res/queen_ww.jpg");
+    view.FailingPaths.insert(NativePath("./res/queen_ww.jpg"));
     training.imPiecesClick(2);
     EXPECT_THROW(Click("d1"), FileLoadError);
     EXPECT_EQ(PieceOn("d1"), "queen w");

@@ -11,7 +11,8 @@
 
 namespace chess {
 
-// Every '/' of `path` turned into the platform's directory separator ('\' on Windows).
+// The path with every '/' turned into the platform's directory separator (a backslash on Windows,
+// unchanged elsewhere): the form in which the program hands every picture path to the window.
 std::string NativePath(std::string path);
 
 // "./res/empty_" + square colour + ".jpg", in the platform's separators.

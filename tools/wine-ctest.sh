@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs ctest in the Windows cross build folder ($1; further arguments go to ctest) under one
+# Wine server kept running for the whole run, so that each test program starts in well under a
+# second instead of bringing Wine up anew. The Wine settings are those of the emulator in
+# cmake/mingw-w64-x86_64.cmake: headless, quiet, the prefix inside the build folder.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+shift
+
+export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= DISPLAY=
+
+# A new prefix is set up once; then the server that setting it up started is waited out, so that
+# the persistent one below is the only one.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Setting up the Wine prefix $WINEPREFIX"
+  wine wineboot --init
+fi
+wineserver --wait
+# Persistent for 30 seconds after the last program ends; stopped below in any case.
+wineserver --persistent=30
+# Wine's own background programs (services, devices) are started here, outside ctest: started
+# by a test program, they would end with it, and every test would start them again.
+wine cmd /c exit
+
+status=0
+(cd "$build" && ctest "$@") || status=$?
+wineserver --kill || true
+exit "$status"
