@@ -2,20 +2,32 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 WIN_BUILD  ?= build-windows
+REL_BUILD  ?= build-release
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 PREFIX     ?=
+# The project checks itself with warnings as errors (a plain cmake configure leaves them off).
+CHECKS     = -DQUORVANE_WERROR=ON
+# $(call debian_flags,OPTIONS): cmake options that build with Debian's flags (dpkg-buildflags),
+# given DEB_BUILD_MAINT_OPTIONS; CMake reads no CPPFLAGS, so they go with CXXFLAGS.
+dpkg_flags = $$(DEB_BUILD_MAINT_OPTIONS='$(1)' dpkg-buildflags --get $(2))
+debian_flags = -DCMAKE_CXX_FLAGS="$(call dpkg_flags,$(1),CPPFLAGS) $(call dpkg_flags,$(1),CXXFLAGS)" \
+	-DCMAKE_EXE_LINKER_FLAGS="$(call dpkg_flags,$(1),LDFLAGS)" \
+	-DCMAKE_SHARED_LINKER_FLAGS="$(call dpkg_flags,$(1),LDFLAGS)"
 
-.PHONY: all deps configure build test run install package sanitize memcheck bench windows-check \
-	format format-check clean
+.PHONY: all deps configure build test run install package sanitize release-check memcheck bench \
+	windows-check format format-check clean
 
 all: build
 
 deps:
 	@tools/install-deps.sh
 
+# The program, its tests and its package are built with Debian's hardening flags, less the file
+# prefix map, which would differ between clones and defeat a shared compiler cache.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKS) \
+		$(call debian_flags,hardening=+all reproducible=-fixfilepath)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -37,10 +49,20 @@ package: build
 
 # The tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON $(CHECKS)
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The tests again in a Release build (-O3) with the flags a Debian package is built with
+# (dpkg-buildflags, all hardening on). The installation tests are left out: `make test` runs
+# them.
+release-check: deps
+	@cmake -S . -B $(REL_BUILD) -DCMAKE_BUILD_TYPE=Release $(CHECKS) \
+		$(call debian_flags,hardening=+all)
+	@cmake --build $(REL_BUILD) -j $(JOBS)
+	@cd $(REL_BUILD) && $(CTEST_ENV) ctest --output-on-failure -j $(JOBS) \
+		-E 'debian_package|install_tree'
 
 # The tests of the Qt windows under valgrind's memcheck, the random window session shortened
 # to 2,000 actions: any memory error or definite leak fails.
@@ -77,4 +99,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) $(WIN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(WIN_BUILD)

@@ -8,6 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/installed_tree.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+logs=$build/install-logs/install_tree # kept there when a start fails
 
 prefix=$scratch/opt/quorvane
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -15,13 +16,14 @@ check_installed_tree "$prefix"
 
 mkdir "$scratch/links"
 ln -s ../opt/quorvane/bin/quorvane "$scratch/links/quorvane"
-start_in_other_folder "$scratch/links/quorvane" "$scratch/elsewhere"
+start_in_other_folder "$scratch/links/quorvane" "$scratch/elsewhere" "$logs/start.log"
 
 # Without the launcher, the program started in a folder without its data reports the first
 # missing picture in its error box: the check above would have seen that.
 mkdir "$scratch/empty"
 (cd "$scratch/empty" && xvfb-run -a -s "-screen 0 1400x800x24" \
-    bash "$here/start_check.sh" error-box "$prefix/libexec/quorvane/quorvane") ||
+    bash "$here/start_check.sh" error-box "$prefix/libexec/quorvane/quorvane" \
+    "$logs/start-without-data.log") ||
     fail "the program found its pictures outside its data folder"
 
 # A launcher whose tree lacks the data folder says so and stops.

@@ -36,10 +36,18 @@ check_installed_tree() {
     for text in quick.txt chess.txt help.txt; do
         [ -s "$data/$text" ] || fail "missing help text $text"
     done
+    local doc
+    for doc in share/doc/quorvane/copyright share/doc/quorvane/changelog.gz \
+        share/man/man1/quorvane.1.gz; do
+        [ -s "$prefix/$doc" ] || fail "missing $doc"
+    done
 
     local entry=$prefix/share/applications/$id.desktop
     local remarks
     remarks=$(desktop-file-validate "$entry") || fail "desktop-file-validate rejects: $remarks"
+    # Quorvane belongs under both Education and Game, so the menu may list it twice: the one
+    # remark allowed.
+    remarks=$(echo "$remarks" | grep -v 'hint: value "Education;Game;BoardGame;" for key "Categories" .* contains more than one main category') || true
     [ -z "$remarks" ] || fail "desktop-file-validate remarks: $remarks"
     grep -qx 'Exec=quorvane' "$entry" || fail "the desktop entry does not run the launcher"
     grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon"
@@ -53,12 +61,12 @@ check_installed_tree() {
     done
 }
 
-# start_in_other_folder LAUNCHER FOLDER: starts LAUNCHER under Xvfb from FOLDER, a new empty
+# start_in_other_folder LAUNCHER FOLDER LOG: starts LAUNCHER under Xvfb from FOLDER, a new empty
 # folder, and checks that the main window comes up (which it only does when every picture
-# loaded).
+# loaded). A failure keeps the program's output in LOG.
 start_in_other_folder() {
     mkdir "$2"
     (cd "$2" && xvfb-run -a -s "-screen 0 1400x800x24" \
-        bash "$(dirname "${BASH_SOURCE[0]}")/start_check.sh" window "$1") ||
+        bash "$(dirname "${BASH_SOURCE[0]}")/start_check.sh" window "$1" "$3") ||
         fail "$1 did not start from another folder"
 }

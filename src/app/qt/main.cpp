@@ -1,18 +1,48 @@
 // Quorvane: the main window, the help window and the position chooser, then the event loop
-// until the main window closes.
+// until the main window closes. The command line knows only --help and --version.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "chess/window/qt/tf_chess.h"
 #include "common/qt/program_fonts.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
 
+namespace {
+
+// Answers --help and --version as every Qt program does (print, exit 0) and rejects every other
+// option or argument (message on stderr, exit 1): the program takes nothing from the command
+// line. Returns whether there were no arguments, so that the windows may start.
+bool ReadCommandLine(const QApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvane: an interactive introduction to chess for absolute beginners."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(application); // exits for --help, --version and unknown options
+    const QStringList extra = parser.positionalArguments();
+    if (!extra.isEmpty()) {
+        std::fprintf(stderr, "%s: unexpected argument '%s'. Try '%s --help'.\n",
+                     qPrintable(QCoreApplication::applicationName()), qPrintable(extra.first()),
+                     qPrintable(QCoreApplication::applicationName()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     common::qt::UseProgramFonts();
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    if (!ReadCommandLine(application)) return EXIT_FAILURE;
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString icon = QStringLiteral(":/pictures/quorvane.png");

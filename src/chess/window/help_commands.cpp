@@ -30,7 +30,7 @@ void Training::mHelpAboutClick() {
     const std::string text = "Interactive absolute beginners introduction to chess:\r\n"
                              "Learn how to set up the chess board and how to move the chess "
                              "pieces.\r\n\r\n"
-                             "Version 1.0";
+                             "Version " QUORVANE_VERSION;
     view_.ShowMessage("About \"Quorvane\"", text, MessageKind::Information);
 }
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# quorvane --help and --version print their text and exit 0; an unknown option or any other
+# argument gets a message on stderr and exit 1, without a window (a program that opens its
+# window anyway is ended after 20 s and fails).
+# Usage: command_line_test.sh PROGRAM VERSION
+set -uo pipefail
+program=$1
+version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# run ARGS...: runs the program in an empty folder; sets status, out and err.
+run() {
+    (cd "$scratch" && timeout 20 "$program" "$@" >out 2>err)
+    status=$?
+    out=$(cat "$scratch/out")
+    err=$(cat "$scratch/err")
+}
+
+check() {
+    if ! eval "$2"; then
+        echo "FAIL: quorvane $1: wanted $2; exit $status, stdout: '$out', stderr: '$err'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+run --version
+check --version '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
+run -v
+check -v '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
+run --help
+check --help '[ $status -eq 0 ] && grep -q -- "--version" <<<"$out" && grep -q "chess" <<<"$out"'
+
+# Each of these is refused with a message that names it, before any window or picture.
+for case in "--fullscreen:fullscreen" "-x:'x'" "game.pgn:game.pgn"; do
+    run "${case%%:*}"
+    named=${case#*:}
+    check "${case%%:*}" '[ $status -eq 1 ] && [ -z "$out" ] && grep -qF -- "$named" <<<"$err"'
+done
+
+[ $failures -eq 0 ] && echo "command line: passed"
