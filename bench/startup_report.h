@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QTest>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace bench_support {
@@ -30,10 +30,10 @@ inline void ReportFirstShown(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window)) return;
     QApplication::processEvents();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%lld %lld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                PeakMemoryKiB());
+    std::printf(
+        "%lld %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+        PeakMemoryKiB());
     std::fflush(stdout);
 }
 
