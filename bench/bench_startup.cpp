@@ -1,7 +1,8 @@
 // Start-up to the first shown main window, timed over whole processes: the program's three
 // windows against an empty main window with a menu bar. Both are started alternately in the
 // same run folder; each reports the steady-clock moment its window is first painted, and the
-// time from starting the process to that moment is taken. Prints the medians and their ratio.
+// time from starting the process to that moment is taken, with the process's peak resident
+// memory up to then. Prints the medians, the time ratio and the memory difference.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -17,18 +18,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds from starting `program` in `folder` to its report; negative on failure.
-double TimeToFirstShown(const QString& program, const QString& folder) {
+struct Start {
+    double Milliseconds = -1; // negative on failure
+    double PeakMiB = 0;
+};
+
+// Milliseconds from starting `program` in `folder` to its report, and its peak memory.
+Start TimeToFirstShown(const QString& program, const QString& folder) {
     QProcess process;
     process.setWorkingDirectory(folder);
     const auto start = Clock::now();
     process.start(program, {});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return -1;
-    bool ok = false;
-    const long long shown = process.readAllStandardOutput().trimmed().toLongLong(&ok);
-    if (!ok) return -1;
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    const QList<QByteArray> report = process.readAllStandardOutput().simplified().split(' ');
+    bool ok = report.size() == 2;
+    const long long shown = ok ? report[0].toLongLong(&ok) : 0;
+    if (!ok) return {};
+    const long long peakKiB = report[1].toLongLong();
     const auto since = std::chrono::nanoseconds(shown) - start.time_since_epoch();
-    return std::chrono::duration<double, std::milli>(since).count();
+    return {std::chrono::duration<double, std::milli>(since).count(), peakKiB / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -48,23 +56,27 @@ int main(int argc, char* argv[]) {
     bench_support::WriteRunFolder(folder.path());
 
     constexpr int Runs = 31;
-    std::vector<double> program, yardstick;
+    std::vector<double> program, yardstick, programMiB, yardstickMiB;
     TimeToFirstShown(quorvane, folder.path()); // warm the file cache for both
     TimeToFirstShown(empty, folder.path());
     for (int run = 0; run < Runs; ++run) {
-        const double a = TimeToFirstShown(quorvane, folder.path());
-        const double b = TimeToFirstShown(empty, folder.path());
-        if (a < 0 || b < 0) {
+        const Start a = TimeToFirstShown(quorvane, folder.path());
+        const Start b = TimeToFirstShown(empty, folder.path());
+        if (a.Milliseconds < 0 || b.Milliseconds < 0) {
             std::fprintf(stderr, "a started program failed or reported nothing\n");
             return 1;
         }
-        program.push_back(a);
-        yardstick.push_back(b);
+        program.push_back(a.Milliseconds);
+        yardstick.push_back(b.Milliseconds);
+        programMiB.push_back(a.PeakMiB);
+        yardstickMiB.push_back(b.PeakMiB);
     }
     const double p = Median(program), e = Median(yardstick);
+    const double pm = Median(programMiB), em = Median(yardstickMiB);
     std::printf("Start-up to the first shown main window, median of %d processes each:\n", Runs);
-    std::printf("  Quorvane (three windows)      %8.1f ms\n", p);
-    std::printf("  empty main window, menu bar   %8.1f ms\n", e);
-    std::printf("  ratio                         %8.2f\n", p / e);
+    std::printf("                                 wall time   peak memory\n");
+    std::printf("  Quorvane (three windows)      %8.1f ms  %8.1f MiB\n", p, pm);
+    std::printf("  empty main window, menu bar   %8.1f ms  %8.1f MiB\n", e, em);
+    std::printf("  ratio, difference             %8.2f     %+8.1f MiB\n", p / e, pm - em);
     return 0;
 }

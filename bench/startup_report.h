@@ -1,22 +1,39 @@
 #pragma once
 // For the two programs that bench_startup starts: the moment a window is first on screen,
 // written to standard output as nanoseconds of the steady clock, which the starting process
-// shares.
+// shares, followed by the process's peak resident memory so far in KiB (0 where the system
+// does not tell it).
 
 #include <QApplication>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace bench_support {
+
+// The peak resident set of this process in KiB, from /proc on Linux; 0 elsewhere.
+inline long long PeakMemoryKiB() {
+    long long kib = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atoll(line + 6);
+        std::fclose(status);
+    }
+    return kib;
+}
 
 // Waits until `window` is exposed and its first paint is done, then reports the time.
 inline void ReportFirstShown(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window)) return;
     QApplication::processEvents();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("%lld\n", static_cast<long long>(
-                              std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf(
+        "%lld %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+        PeakMemoryKiB());
     std::fflush(stdout);
 }
 

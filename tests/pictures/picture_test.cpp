@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "chess/window/board_geometry.h"
+#include "chess/window/qt/raw_picture.h"
 
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
 #include <QString>
 
 #include <algorithm>
@@ -167,6 +169,43 @@ TEST(BoardPicture, IsCompiledInAtSixHundredBySixHundred) {
     ASSERT_TRUE(board.load(":/pictures/board.png"));
     EXPECT_EQ(board.size(), QSize(600, 600));
     EXPECT_FALSE(QImage(":/pictures/quorvane.png").isNull());
+}
+
+// The raw board that the window paints is the board picture pixel for pixel, stored
+// uncompressed and shown in place, without a copy.
+TEST(BoardPicture, RawFormIsTheBoardShownInPlace) {
+    const QResource raw(QStringLiteral(":/pictures/board.raw"));
+    ASSERT_TRUE(raw.isValid());
+    ASSERT_EQ(raw.compressionAlgorithm(), QResource::NoCompression);
+    const QImage board = chess::qt::RawPicture(raw.data(), raw.size());
+    EXPECT_EQ(board, Load(":/pictures/board.png"));
+    EXPECT_EQ(board.constBits(), raw.data() + 16);
+}
+
+// A raw picture survives the trip through its bytes from an aligned and from an unaligned
+// place; data that is cut off or is no raw picture gives no picture.
+TEST(RawPicture, RoundTripsAndRefusesBrokenData) {
+    QImage picture(7, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            picture.setPixel(x, y, qRgb(x * 30, y * 80, 200));
+    const QByteArray bytes = chess::qt::RawPictureBytes(picture);
+    EXPECT_EQ(
+        chess::qt::RawPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()),
+        picture);
+    const QByteArray shifted = QByteArray(1, '\0') + bytes;
+    const auto* unaligned = reinterpret_cast<const uchar*>(shifted.constData()) + 1;
+    EXPECT_EQ(chess::qt::RawPicture(unaligned, bytes.size()), picture);
+
+    const QByteArray cut = bytes.left(bytes.size() - 1);
+    EXPECT_TRUE(chess::qt::RawPicture(reinterpret_cast<const uchar*>(cut.constData()), cut.size())
+                    .isNull());
+    QByteArray other = bytes;
+    other[0] = 'X';
+    EXPECT_TRUE(
+        chess::qt::RawPicture(reinterpret_cast<const uchar*>(other.constData()), other.size())
+            .isNull());
+    EXPECT_TRUE(chess::qt::RawPicture(nullptr, 0).isNull());
 }
 
 // Each square of the board lies exactly under its field picture, in the field's wood: the

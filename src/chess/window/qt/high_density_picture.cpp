@@ -1,15 +1,33 @@
 #include "chess/window/qt/high_density_picture.h"
 
 #include <QPainter>
+#include <QResource>
+
+#include "chess/window/qt/raw_picture.h"
 
 namespace chess::qt {
+
+namespace {
+
+// The picture in `file`: a raw resource is taken as it lies in the program, anything else is
+// decoded.
+QImage ReadPicture(const QString& file) {
+    if (file.endsWith(QLatin1String(".raw"))) {
+        const QResource resource(file);
+        if (resource.compressionAlgorithm() != QResource::NoCompression) return {};
+        return RawPicture(resource.data(), resource.size());
+    }
+    return QImage(file);
+}
+
+} // namespace
 
 HighDensityPicture::HighDensityPicture(QWidget* parent) : QLabel(parent) {}
 
 void HighDensityPicture::SetPictureFiles(const QString& normal, const QString& doubleDensity) {
     normalFile_ = normal;
     doubleDensityFile_ = doubleDensity;
-    normal_ = doubleDensity_ = QPixmap();
+    normal_ = doubleDensity_ = QImage();
     update();
 }
 
@@ -17,12 +35,12 @@ void HighDensityPicture::SetPictureFiles(const QString& normal, const QString& d
 // screen to another. At ratios between 1 and 2 the double-density form is reduced smoothly.
 void HighDensityPicture::paintEvent(QPaintEvent*) {
     const bool dense = devicePixelRatioF() > 1 && !doubleDensityFile_.isEmpty();
-    QPixmap& pixmap = dense ? doubleDensity_ : normal_;
-    if (pixmap.isNull()) pixmap.load(dense ? doubleDensityFile_ : normalFile_);
-    if (pixmap.isNull()) return;
+    QImage& picture = dense ? doubleDensity_ : normal_;
+    if (picture.isNull()) picture = ReadPicture(dense ? doubleDensityFile_ : normalFile_);
+    if (picture.isNull()) return;
     QPainter painter(this);
     if (dense) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(contentsRect(), pixmap);
+    painter.drawImage(contentsRect(), picture);
 }
 
 } // namespace chess::qt

@@ -2,11 +2,12 @@
 // A picture that also comes at double density, such as the board with its digits and letters.
 // On a screen whose device pixel ratio is above 1 the double-density form is shown, so lines
 // and letters stay sharp there instead of being enlarged; elsewhere the normal form is shown.
-// Each form is decoded when it is first painted, so a screen never pays for the form it does
-// not show.
+// Each form is read when it is first painted, so a screen never pays for the form it does
+// not show. A form compiled in raw form (a resource ending in ".raw", see raw_picture.h) is
+// shown straight from the program's data, without decoding.
 
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 
 namespace chess::qt {
@@ -25,7 +26,7 @@ class HighDensityPicture : public QLabel {
 
   private:
     QString normalFile_, doubleDensityFile_;
-    QPixmap normal_, doubleDensity_;
+    QImage normal_, doubleDensity_;
 };
 
 } // namespace chess::qt

@@ -127,7 +127,7 @@ void TfChess::CreateComponents() {
 
     auto* board = Place(new qt::HighDensityPicture(client), "imBoard", geometry::BoardLeft,
                         geometry::BoardTop, geometry::BoardPictureSize, geometry::BoardPictureSize);
-    board->SetPictureFiles(QStringLiteral(":/pictures/board.png"),
+    board->SetPictureFiles(QStringLiteral(":/pictures/board.raw"),
                            QStringLiteral(":/pictures/board@2x.png"));
     imBoard = board;
 

@@ -1,0 +1,52 @@
+#include "chess/window/qt/raw_picture.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace chess::qt {
+
+namespace {
+
+struct Head {
+    char Magic[4];
+    std::int32_t Width, Height, BytesPerLine;
+};
+static_assert(sizeof(Head) == 16);
+
+constexpr char Magic[4] = {'Q', 'R', 'A', 'W'};
+
+} // namespace
+
+QByteArray RawPictureBytes(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    Head head{};
+    std::memcpy(head.Magic, Magic, sizeof Magic);
+    head.Width = pixels.width();
+    head.Height = pixels.height();
+    head.BytesPerLine = static_cast<std::int32_t>(pixels.bytesPerLine());
+    QByteArray bytes(reinterpret_cast<const char*>(&head), sizeof head);
+    bytes.append(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    return bytes;
+}
+
+QImage RawPicture(const uchar* data, qsizetype size) {
+    Head head{};
+    if (!data || size < static_cast<qsizetype>(sizeof head)) return {};
+    std::memcpy(&head, data, sizeof head);
+    if (std::memcmp(head.Magic, Magic, sizeof Magic) != 0 || head.Width <= 0 || head.Height <= 0 ||
+        head.BytesPerLine < head.Width * 4 || head.BytesPerLine % 4 != 0 ||
+        size - static_cast<qsizetype>(sizeof head) <
+            static_cast<qsizetype>(head.BytesPerLine) * head.Height)
+        return {};
+    const uchar* pixels = data + sizeof head;
+    if (reinterpret_cast<std::uintptr_t>(pixels) % 4 == 0)
+        return QImage(pixels, head.Width, head.Height, head.BytesPerLine, QImage::Format_RGB32);
+    // QImage reads whole 32-bit pixels, which must be aligned: copy line by line.
+    QImage copy(head.Width, head.Height, QImage::Format_RGB32);
+    for (int y = 0; y < head.Height; ++y)
+        std::memcpy(copy.scanLine(y), pixels + static_cast<qsizetype>(y) * head.BytesPerLine,
+                    static_cast<size_t>(head.Width) * 4);
+    return copy;
+}
+
+} // namespace chess::qt
