@@ -119,6 +119,7 @@ TEST(BoardCursorAccessibility, SpaceAnnouncesTheVerdictWithTheBoxesSwitchedOff) 
         {"f3", "described f3, white knight [selected]"},
         {"e5", "described e5, black pawn [capture]"},
         {"f4", "described f4, empty [invalid]"},
+        {"f4", "described f4, empty [invalid]"}, // the same verdict again, still announced
         {"h4", "described h4, empty [valid move]"},
         {"f3", "described f3, white knight"}, // unselected
     };
