@@ -11,6 +11,10 @@ void ClickablePicture::SetClickable(bool clickable) {
     if (!clickable) pressed_ = false;
 }
 
+void ClickablePicture::Activate() {
+    if (clickable_) emit clicked();
+}
+
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
     pressed_ = clickable_ && event->button() == Qt::LeftButton;
     event->accept();

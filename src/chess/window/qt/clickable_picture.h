@@ -16,6 +16,8 @@ class ClickablePicture : public QLabel {
     // Whether clicks are reported; the picture itself looks the same either way.
     void SetClickable(bool clickable);
     bool Clickable() const { return clickable_; }
+    // A click from the keyboard: reported exactly as a mouse click, so only while clickable.
+    void Activate();
 
   signals:
     // A left button pressed and released over the picture while it is clickable.

@@ -14,6 +14,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/window/board_geometry.h"
+#include "chess/window/qt/board_keys.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/high_density_picture.h"
 #include "chess/window/qt/keyboard_menus.h"
@@ -111,6 +112,9 @@ TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(4, 18);
     FormCreate();
+    // The board from the keyboard, its cursor drawn above the frames.
+    new qt::BoardKeys(this, centralWidget(),
+                      [this](Picture picture) { return PictureOf(picture); });
 }
 
 TfChess::~TfChess() = default;

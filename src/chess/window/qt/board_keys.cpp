@@ -1,0 +1,121 @@
+#include "chess/window/qt/board_keys.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "chess/window/board_cursor.h"
+#include "chess/window/qt/clickable_picture.h"
+#include "chess/window/qt/cursor_mark.h"
+
+namespace chess::qt {
+
+namespace {
+
+void Notify(QWidget* picture, QAccessible::Event type) {
+    QAccessibleEvent event(picture, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+BoardKeys::BoardKeys(QMainWindow* window, QWidget* surface, PictureOf pictureOf)
+    : QObject(window), window_(window), mark_(new CursorMark(surface)),
+      pictureOf_(std::move(pictureOf)) {
+    qApp->installEventFilter(this);
+}
+
+BoardKeys::~BoardKeys() {
+    qApp->removeEventFilter(this);
+}
+
+bool BoardKeys::InWindow(QObject* watched) const {
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QMenuBar* bar = window_->menuBar();
+    return widget->window() == window_ && widget != bar && !bar->isAncestorOf(widget);
+}
+
+bool BoardKeys::Listening() const {
+    return window_->isActiveWindow() && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget();
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (InWindow(watched)) Hide();
+        return false;
+    case QEvent::KeyPress:
+        return InWindow(watched) && Listening() && OnKey(*static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+// True where the key was the cursor's; everything else goes on to the focused widget.
+bool BoardKeys::OnKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && modifiers == 0)) {
+        Hide();
+        return false;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        Arrow(key.key());
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!mark_->isVisible()) return false;
+        Press();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A hidden cursor shows where it is (a1 at first); a shown one moves one picture.
+void BoardKeys::Arrow(int key) {
+    if (at_.Kind == PictureKind::None || mark_->isVisible()) {
+        HiddenSlots hidden{};
+        for (int slot = 1; slot <= PiecesPerSide; ++slot)
+            hidden[slot] = pictureOf_(PalettePicture(slot))->isHidden();
+        const CursorKey direction = key == Qt::Key_Left    ? CursorKey::Left
+                                    : key == Qt::Key_Right ? CursorKey::Right
+                                    : key == Qt::Key_Up    ? CursorKey::Up
+                                                           : CursorKey::Down;
+        at_ = MoveCursor(at_, direction, hidden);
+    }
+    ClickablePicture* picture = pictureOf_(at_);
+    mark_->ShowOver(picture);
+    Notify(picture, QAccessible::Focus);
+}
+
+// The click of the picture under the cursor, then its verdict for a screen reader, also when
+// no message box tells it.
+void BoardKeys::Press() {
+    ClickablePicture* picture = pictureOf_(at_);
+    picture->Activate();
+    Notify(picture, QAccessible::DescriptionChanged);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString description = picture->accessibleDescription();
+    QAccessibleAnnouncementEvent announcement(
+        picture, description.isEmpty() ? picture->accessibleName()
+                                       : picture->accessibleName() + u", " + description);
+    QAccessible::updateAccessibility(&announcement);
+#endif
+}
+
+void BoardKeys::Hide() {
+    mark_->hide();
+}
+
+} // namespace chess::qt
