@@ -1,6 +1,7 @@
 // The Help menu: three help texts in the help window, and the About box.
 
 #include "chess/window/training.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -17,21 +18,23 @@ void Training::HelpCommand(std::string_view title, const std::string& file) {
 }
 
 void Training::mHelpQuickClick() {
-    HelpCommand("\"Quorvane\" quick start.", "quick.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "\"Quorvane\" quick start."), "quick.txt");
 }
 void Training::mHelpChessClick() {
-    HelpCommand("Chess game help.", "chess.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "Chess game help."), "chess.txt");
 }
 void Training::mHelpHelpClick() {
-    HelpCommand("\"Quorvane\" help.", "help.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "\"Quorvane\" help."), "help.txt");
 }
 
 void Training::mHelpAboutClick() {
-    const std::string text = "Interactive absolute beginners introduction to chess:\r\n"
-                             "Learn how to set up the chess board and how to move the chess "
-                             "pieces.\r\n\r\n"
-                             "Version 1.0";
-    view_.ShowMessage("About \"Quorvane\"", text, MessageKind::Information);
+    const std::string text =
+        QT_TRANSLATE_NOOP("Quorvane", "Interactive absolute beginners introduction to chess:\r\n"
+                                      "Learn how to set up the chess board and how to move the "
+                                      "chess pieces.\r\n\r\n"
+                                      "Version 1.0");
+    view_.ShowMessage(QT_TRANSLATE_NOOP("Quorvane", "About \"Quorvane\""), text,
+                      MessageKind::Information);
 }
 
 } // namespace chess
