@@ -41,7 +41,8 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     setFixedSize(536, 173);
     move(234, 143);
 
-    Label1 = new QLabel(QCoreApplication::translate("Quorvane", "Select sample game position:"), this);
+    Label1 =
+        new QLabel(QCoreApplication::translate("Quorvane", "Select sample game position:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(10, 10);
     Label1->adjustSize();

@@ -2,9 +2,9 @@
 
 #include "chess/window/qt/tf_chess.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -180,12 +180,12 @@ void TfChess::CreateComponents() {
     laHints->setMinimumWidth(218);
     edHint = Place(new qt::MemoBox(client), "edHint", 650, 444, 596, 128);
 
-    btPawns = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client), "btPawns", 1152, 352,
-                    94, 31);
-    btHint = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client), "btHint", 1040, 589,
-                   94, 31);
-    btShow =
-        Place(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client), "btShow", 1152, 589, 94, 31);
+    btPawns = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client),
+                    "btPawns", 1152, 352, 94, 31);
+    btHint = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client),
+                   "btHint", 1040, 589, 94, 31);
+    btShow = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client),
+                   "btShow", 1152, 589, 94, 31);
     connect(btPawns, &QPushButton::clicked, this, [this] { Guarded(&Training::btPawnsClick); });
     connect(btHint, &QPushButton::clicked, this, [this] { Guarded(&Training::btHintClick); });
     connect(btShow, &QPushButton::clicked, this, [this] { Guarded(&Training::btShowClick); });
