@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
 #include "support/qt/qt_fixture.h"
 
 namespace {
@@ -80,6 +81,14 @@ void ExpectCaptionFits(const QLabel* label, QSize given, bool widens) {
     }
 }
 
+// The language the texts are measured in: QUORVANE_TEST_LANGUAGE ("de"), English without it.
+// Called before the windows are created, as the program chooses it before its windows.
+void UseTestLanguage() {
+    const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
+    if (language.isEmpty()) return;
+    ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
+}
+
 const char* FontSet() {
     const char* file = std::getenv("FONTCONFIG_FILE");
     return file ? file : "the system's fonts";
@@ -98,6 +107,7 @@ struct ShownProgram : Program {
 
 TEST(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
     RunFolder folder;
+    UseTestLanguage();
     ShownProgram program;
     program.Choose("mHelpQuick");
     std::printf("font set: %s\n", FontSet());
@@ -122,6 +132,7 @@ TEST(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
 // without a scroll bar, captions within their given width and height.
 TEST(FitTable, EveryModeTextFitsItsBox) {
     RunFolder folder;
+    UseTestLanguage();
     ShownProgram program;
     BoxAnswerer watcher;
 
@@ -173,6 +184,7 @@ TEST(FitTable, EveryModeTextFitsItsBox) {
 // its column, and no caption is higher than its button.
 TEST(FitTable, TheChoosersCaptionsFitIt) {
     RunFolder folder;
+    UseTestLanguage();
     Program program;
     const position::TfPosition& chooser = program.fPosition;
 
@@ -198,6 +210,7 @@ TEST(FitTable, TheChoosersCaptionsFitIt) {
 // demonstration of Show) is shown once, and those that need the scroll bar are listed.
 TEST(FitTable, HintTextsThatScroll) {
     RunFolder folder;
+    UseTestLanguage();
     ShownProgram program;
     BoxAnswerer watcher;
     const QPlainTextEdit* hint = program.Box("edHint");

@@ -56,6 +56,9 @@ TEST_P(HelpText, ExistsIsUtf8AndFitsTheHelpWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunFolder, HelpText,
-                         ::testing::Values("quick.txt", "chess.txt", "help.txt"));
+                         ::testing::Values("quick.txt", "chess.txt", "help.txt", "de/quick.txt",
+                                           "de/chess.txt", "de/help.txt", "fr/quick.txt",
+                                           "fr/chess.txt", "fr/help.txt", "es/quick.txt",
+                                           "es/chess.txt", "es/help.txt"));
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "chess/window/qt/tf_chess.h"
 #include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     common::qt::UseProgramFonts();
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     if (!ReadCommandLine(application)) return EXIT_FAILURE;
+    // The program's texts and Qt's own in the system's language, where Quorvane has it.
+    common::qt::UseSystemLanguage();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     const QString icon = QStringLiteral(":/pictures/quorvane.png");

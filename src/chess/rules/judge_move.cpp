@@ -5,6 +5,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/rules/piece_moves.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -62,13 +63,22 @@ void CheckTest(const TBoard& board, Square from, Square to, const CheckTables& t
     scratch(to.Col, to.Row) = board(from.Col, from.Row);
     const TMoves moves = PieceMoves(scratch, to.Col, to.Row, tables);
     const char mover = board(from.Col, from.Row).PieceColor;
-    const std::string king = ColorName(OtherColor(mover));
+    // One whole sentence for each king and verdict, so that a translation can order its words.
+    const bool whiteKing = IsWhite(OtherColor(mover));
     for (const TMove& move : moves) {
         if (!move.AttacksKing) continue;
         const bool mate = ListedMate(tables.Checkmates(mover), from, to);
-        notices.push_back(
-            Information("Check", "This move puts the " + king +
-                                     (mate ? " king into checkmate!" : " king into check!")));
+        const char* text =
+            whiteKing
+                ? (mate
+                       ? QT_TRANSLATE_NOOP("Quorvane",
+                                           "This move puts the white king into checkmate!")
+                       : QT_TRANSLATE_NOOP("Quorvane", "This move puts the white king into check!"))
+                : (mate ? QT_TRANSLATE_NOOP("Quorvane",
+                                            "This move puts the black king into checkmate!")
+                        : QT_TRANSLATE_NOOP("Quorvane",
+                                            "This move puts the black king into check!"));
+        notices.push_back(Information(QT_TRANSLATE_NOOP("Quorvane", "Check"), text));
     }
 }
 
@@ -83,19 +93,28 @@ Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTabl
     Judgement judgement{verdict.Frame, {}};
     std::vector<Notice>& notices = judgement.Notices;
     if (king && verdict.KingIntoCheck) {
-        notices.push_back(Error("Invalid move", "The king may never move himself into check!"));
-    } else if (king && verdict.CastlingMove) {
-        notices.push_back(Information("Special move", "This move starts the castling procedure!"));
-    } else if (!king && verdict.OwnKingExposed) {
         notices.push_back(
-            Error("Invalid move",
-                  "This move would put the " + ColorName(source.PieceColor) + " king into check!"));
+            Error(QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
+                  QT_TRANSLATE_NOOP("Quorvane", "The king may never move himself into check!")));
+    } else if (king && verdict.CastlingMove) {
+        notices.push_back(
+            Information(QT_TRANSLATE_NOOP("Quorvane", "Special move"),
+                        QT_TRANSLATE_NOOP("Quorvane", "This move starts the castling procedure!")));
+    } else if (!king && verdict.OwnKingExposed) {
+        notices.push_back(Error(
+            QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
+            IsWhite(source.PieceColor)
+                ? QT_TRANSLATE_NOOP("Quorvane", "This move would put the white king into check!")
+                : QT_TRANSLATE_NOOP("Quorvane", "This move would put the black king into check!")));
     } else if (verdict.ValidMove) {
         if (source.Piece == "pawn" && to.Row == PromotionRow(source.PieceColor))
-            notices.push_back(
-                Information("Promotion", IsWhite(source.PieceColor)
-                                             ? "A white pawn arriving at row 8 will be promoted!"
-                                             : "A black pawn arriving at row 1 will be promoted!"));
+            notices.push_back(Information(
+                QT_TRANSLATE_NOOP("Quorvane", "Promotion"),
+                IsWhite(source.PieceColor)
+                    ? QT_TRANSLATE_NOOP("Quorvane",
+                                        "A white pawn arriving at row 8 will be promoted!")
+                    : QT_TRANSLATE_NOOP("Quorvane",
+                                        "A black pawn arriving at row 1 will be promoted!")));
         else
             CheckTest(board, from, to, tables, notices);
     }

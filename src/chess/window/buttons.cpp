@@ -7,6 +7,7 @@
 #include "chess/window/display.h"
 #include "chess/window/hint_texts.h"
 #include "chess/window/training.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -30,7 +31,9 @@ constexpr CastledSquares WhiteKingside{
     QueensideKingTarget,
     QueensideRookTarget,
     KingsideRookColumn,
-    "Showing kingside castling with white pieces and queenside castling with black pieces..."};
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Showing kingside castling with white pieces and queenside castling with black pieces...")};
 constexpr CastledSquares WhiteQueenside{
     QueensideKingTarget,
     QueensideRookTarget,
@@ -38,7 +41,9 @@ constexpr CastledSquares WhiteQueenside{
     KingsideKingTarget,
     QueensideRookColumn,
     KingsideRookTarget,
-    "Showing queenside castling with white pieces and kingside castling with black pieces..."};
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Showing queenside castling with white pieces and kingside castling with black pieces...")};
 
 // Piece numbers of the king and the two rooks in a side's list.
 constexpr int KingNumber = 1, FirstRookNumber = 3, SecondRookNumber = 4;

@@ -8,6 +8,7 @@
 #include "chess/window/display.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -24,10 +25,14 @@ struct CastlingMove {
 };
 
 constexpr std::array<CastlingMove, 4> CastlingMoves{{
-    {KingColumn, KingsideKingTarget, "king", "This move starts kingside castling", "rook"},
-    {KingColumn, QueensideKingTarget, "king", "This move starts queenside castling", "rook"},
-    {KingsideRookColumn, KingsideRookTarget, "rook", "This move ends kingside castling", "done"},
-    {QueensideRookColumn, QueensideRookTarget, "rook", "This move ends queenside castling", "done"},
+    {KingColumn, KingsideKingTarget, "king",
+     QT_TRANSLATE_NOOP("Quorvane", "This move starts kingside castling"), "rook"},
+    {KingColumn, QueensideKingTarget, "king",
+     QT_TRANSLATE_NOOP("Quorvane", "This move starts queenside castling"), "rook"},
+    {KingsideRookColumn, KingsideRookTarget, "rook",
+     QT_TRANSLATE_NOOP("Quorvane", "This move ends kingside castling"), "done"},
+    {QueensideRookColumn, QueensideRookTarget, "rook",
+     QT_TRANSLATE_NOOP("Quorvane", "This move ends queenside castling"), "done"},
 }};
 
 // The move of the piece selected on column `from` to column `to` of the back row, or nullptr.
@@ -63,7 +68,8 @@ void KingAwaited(TrainingState& state, int col, int row, ChessView& view) {
         state.ClickState = "field";
     } else if (field.Piece == "rook") {
         view.ShowFrame(SelectionFrame, field.Image, Red);
-        ShowError(view, "Invalid move", "Castling starts with moving the king!");
+        ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
+                  QT_TRANSLATE_NOOP("Quorvane", "Castling starts with moving the king!"));
     }
 }
 
@@ -83,7 +89,7 @@ void TargetAwaited(TrainingState& state, int col, int row, ChessView& view) {
     PutPiece(target, move->Piece, colour, view);
     view.HideFrame(SelectionFrame);
     view.HideFrame(VerdictFrame);
-    ShowInfo(view, "Castling", move->Text);
+    ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Castling"), move->Text);
     state.ClickState = move->Next;
 }
 
@@ -98,13 +104,18 @@ void RookAwaited(TrainingState& state, int col, int row, ChessView& view) {
             state.ClickState = "field";
             view.ShowFrame(SelectionFrame, field.Image, Blue);
         } else {
-            ShowError(view, "Invalid move",
-                      "You must move the other rook for " + side + " castling");
+            ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
+                      side == "kingside"
+                          ? QT_TRANSLATE_NOOP("Quorvane",
+                                              "You must move the other rook for kingside castling")
+                          : QT_TRANSLATE_NOOP(
+                                "Quorvane", "You must move the other rook for queenside castling"));
             view.ShowFrame(SelectionFrame, field.Image, Red);
         }
     } else if (field.Piece == "king") {
         view.ShowFrame(SelectionFrame, field.Image, Red);
-        ShowError(view, "Invalid move", "The king has already been moved!");
+        ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
+                  QT_TRANSLATE_NOOP("Quorvane", "The king has already been moved!"));
     }
 }
 

@@ -1,8 +1,15 @@
 // The Help menu: three help texts in the help window, and the About box.
 
 #include "chess/window/training.h"
+#include "common/translatable.h"
+
+#include <string_view>
 
 namespace chess {
+
+// The About box names the version inside its translatable text, which must be a literal.
+static_assert(std::string_view(QUORVANE_VERSION) == "1.0",
+              "the About text names version 1.0: update it (and its translations) with project()");
 
 // Hides the help window when it is visible; otherwise fills it with one text and shows it.
 void Training::HelpCommand(std::string_view title, const std::string& file) {
@@ -17,21 +24,23 @@ void Training::HelpCommand(std::string_view title, const std::string& file) {
 }
 
 void Training::mHelpQuickClick() {
-    HelpCommand("\"Quorvane\" quick start.", "quick.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "\"Quorvane\" quick start."), "quick.txt");
 }
 void Training::mHelpChessClick() {
-    HelpCommand("Chess game help.", "chess.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "Chess game help."), "chess.txt");
 }
 void Training::mHelpHelpClick() {
-    HelpCommand("\"Quorvane\" help.", "help.txt");
+    HelpCommand(QT_TRANSLATE_NOOP("Quorvane", "\"Quorvane\" help."), "help.txt");
 }
 
 void Training::mHelpAboutClick() {
-    const std::string text = "Interactive absolute beginners introduction to chess:\r\n"
-                             "Learn how to set up the chess board and how to move the chess "
-                             "pieces.\r\n\r\n"
-                             "Version " QUORVANE_VERSION;
-    view_.ShowMessage("About \"Quorvane\"", text, MessageKind::Information);
+    const std::string text =
+        QT_TRANSLATE_NOOP("Quorvane", "Interactive absolute beginners introduction to chess:\r\n"
+                                      "Learn how to set up the chess board and how to move the "
+                                      "chess pieces.\r\n\r\n"
+                                      "Version 1.0");
+    view_.ShowMessage(QT_TRANSLATE_NOOP("Quorvane", "About \"Quorvane\""), text,
+                      MessageKind::Information);
 }
 
 } // namespace chess

@@ -7,6 +7,7 @@
 #include "chess/window/display.h"
 #include "chess/window/palette.h"
 #include "chess/window/training.h"
+#include "common/translatable.h"
 #include "position/sample_positions.h"
 
 namespace chess {
@@ -37,12 +38,14 @@ constexpr ModeCommand SetupCommand{
     "setup",
     "piece",
     true,
-    "Chessboard setup.",
-    "Try to set up the pieces on the chess board.",
-    "Click a piece and when it is highlighted (blue), click the field on the board, where "
-    "you intend to place it. "
-    "If the position is invalid, the field will be shown in red.",
-    "Chessboard setup hints.",
+    QT_TRANSLATE_NOOP("Quorvane", "Chessboard setup."),
+    QT_TRANSLATE_NOOP("Quorvane", "Try to set up the pieces on the chess board."),
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Click a piece and when it is highlighted (blue), click the field on the board, where "
+        "you intend to place it. "
+        "If the position is invalid, the field will be shown in red."),
+    QT_TRANSLATE_NOOP("Quorvane", "Chessboard setup hints."),
     PieceSetup::StartSquares,
     false};
 
@@ -50,14 +53,16 @@ constexpr ModeCommand PiecesCommand{
     "moves",
     "piece",
     false,
-    "Chess pieces movements.",
-    "Try to correctly move the chess pieces.",
-    "Click a piece and when it is highlighted (blue), click the field on the board, where "
-    "you want to place it. "
-    "Then, click the field, where you intend to move it. Valid moves are shown in green, "
-    "invalid ones in red. "
-    "Click the piece on the board to remove it.",
-    "Chess pieces move hints.",
+    QT_TRANSLATE_NOOP("Quorvane", "Chess pieces movements."),
+    QT_TRANSLATE_NOOP("Quorvane", "Try to correctly move the chess pieces."),
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Click a piece and when it is highlighted (blue), click the field on the board, where "
+        "you want to place it. "
+        "Then, click the field, where you intend to move it. Valid moves are shown in green, "
+        "invalid ones in red. "
+        "Click the piece on the board to remove it."),
+    QT_TRANSLATE_NOOP("Quorvane", "Chess pieces move hints."),
     PieceSetup::Unchanged,
     false};
 
@@ -65,14 +70,16 @@ constexpr ModeCommand CastlingCommand{
     "castling",
     "king",
     false,
-    "The \"castling\" procedure.",
-    "Try kingside or queenside castling.",
-    "Click the king and when it is highlighted (blue), click the field, where you intend to "
-    "move it. "
-    "Then do the same for one of the rooks. Valid moves are executed, invalid ones are "
-    "shown in red. To "
-    "restart, choose \"Castling\" in the \"Chess\" menu again. ",
-    "Castling hints.",
+    QT_TRANSLATE_NOOP("Quorvane", "The \"castling\" procedure."),
+    QT_TRANSLATE_NOOP("Quorvane", "Try kingside or queenside castling."),
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Click the king and when it is highlighted (blue), click the field, where you intend to "
+        "move it. "
+        "Then do the same for one of the rooks. Valid moves are executed, invalid ones are "
+        "shown in red. To "
+        "restart, choose \"Castling\" in the \"Chess\" menu again. "),
+    QT_TRANSLATE_NOOP("Quorvane", "Castling hints."),
     PieceSetup::CastlingPieces,
     true};
 
@@ -80,13 +87,16 @@ constexpr ModeCommand BeginCommand{
     "begin",
     "piece",
     false,
-    "Game opening moves.",
-    "Try the moves at the opening of the game. There are only 20 for each color!",
-    "Click a piece and when it is highlighted (blue), click the field, where you intend to "
-    "move it. "
-    "Valid moves are shown in green, invalid ones in red. To unselect the piece, click it "
-    "again. ",
-    "Chess pieces move hints.",
+    QT_TRANSLATE_NOOP("Quorvane", "Game opening moves."),
+    QT_TRANSLATE_NOOP(
+        "Quorvane", "Try the moves at the opening of the game. There are only 20 for each color!"),
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Click a piece and when it is highlighted (blue), click the field, where you intend to "
+        "move it. "
+        "Valid moves are shown in green, invalid ones in red. To unselect the piece, click it "
+        "again. "),
+    QT_TRANSLATE_NOOP("Quorvane", "Chess pieces move hints."),
     PieceSetup::StartSquares,
     true};
 
@@ -94,15 +104,17 @@ constexpr ModeCommand GameCommand{
     "position",
     "piece",
     false,
-    "Game position moves.",
-    "Try the moves at a given position of the game.",
-    "Click a piece and when it is highlighted (blue), click the field, where you intend to "
-    "move it. "
-    "Valid moves are shown in green, valid moves with piece capture in yellow, invalid "
-    "ones, including "
-    "those, that would move/set the king into check, in red. To unselect the piece, click "
-    "it again.",
-    "Chess pieces move hints.",
+    QT_TRANSLATE_NOOP("Quorvane", "Game position moves."),
+    QT_TRANSLATE_NOOP("Quorvane", "Try the moves at a given position of the game."),
+    QT_TRANSLATE_NOOP(
+        "Quorvane",
+        "Click a piece and when it is highlighted (blue), click the field, where you intend to "
+        "move it. "
+        "Valid moves are shown in green, valid moves with piece capture in yellow, invalid "
+        "ones, including "
+        "those, that would move/set the king into check, in red. To unselect the piece, click "
+        "it again."),
+    QT_TRANSLATE_NOOP("Quorvane", "Chess pieces move hints."),
     PieceSetup::ChosenPosition,
     true};
 

@@ -7,6 +7,7 @@
 #include "chess/window/display.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -21,14 +22,16 @@ struct PawnRow {
 
 // A pawn may never stand on its own back row; the placement is refused.
 constexpr std::array<PawnRow, 2> ForbiddenPawnRows{{
-    {White, BackRow(White), "A white pawn can never be at row 1!"},
-    {Black, BackRow(Black), "A black pawn can never be at row 8!"},
+    {White, BackRow(White), QT_TRANSLATE_NOOP("Quorvane", "A white pawn can never be at row 1!")},
+    {Black, BackRow(Black), QT_TRANSLATE_NOOP("Quorvane", "A black pawn can never be at row 8!")},
 }};
 
 // A pawn on the far row is announced and stays a pawn.
 constexpr std::array<PawnRow, 2> PromotionRows{{
-    {White, PromotionRow(White), "A white pawn arrived at row 8 will be promoted!"},
-    {Black, PromotionRow(Black), "A black pawn arrived at row 1 will be promoted!"},
+    {White, PromotionRow(White),
+     QT_TRANSLATE_NOOP("Quorvane", "A white pawn arrived at row 8 will be promoted!")},
+    {Black, PromotionRow(Black),
+     QT_TRANSLATE_NOOP("Quorvane", "A black pawn arrived at row 1 will be promoted!")},
 }};
 
 // The text for a pawn of `side` on `row`, or nullptr when the table has none.
@@ -47,13 +50,13 @@ void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) 
     if (pawn)
         if (const char* text = PawnRowText(ForbiddenPawnRows, side, row)) {
             // Refused whatever the switch says; the switch only silences the box.
-            ShowError(view, "Invalid position", text);
+            ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid position"), text);
             return;
         }
     PutPiece(field, PaletteNames[state.PaletteIndex], side, view);
     if (pawn)
         if (const char* text = PawnRowText(PromotionRows, side, row))
-            ShowInfo(view, "Promotion", text);
+            ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Promotion"), text);
     state.SelCol = col;
     state.SelRow = row;
     state.ClickState = "field";

@@ -5,6 +5,7 @@
 #include "chess/window/display.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
+#include "common/translatable.h"
 
 namespace chess {
 
@@ -21,11 +22,14 @@ bool OnSideRows(int row, char side) {
 // `side` dropped on `row`, or nullptr when the row may hold a piece of that side.
 const char* SetupRowError(int row, char side) {
     if (!OnSideRows(row, White) && !OnSideRows(row, Black))
-        return "At board setup, all pieces must be on rows 1-2 resp. 7-8!";
+        return QT_TRANSLATE_NOOP("Quorvane",
+                                 "At board setup, all pieces must be on rows 1-2 resp. 7-8!");
     if (IsWhite(side) && !OnSideRows(row, White))
-        return "At board setup, all white pieces must be on rows 1-2!";
+        return QT_TRANSLATE_NOOP("Quorvane",
+                                 "At board setup, all white pieces must be on rows 1-2!");
     if (!IsWhite(side) && !OnSideRows(row, Black))
-        return "At board setup, all black pieces must be on rows 7-8!";
+        return QT_TRANSLATE_NOOP("Quorvane",
+                                 "At board setup, all black pieces must be on rows 7-8!");
     return nullptr;
 }
 
@@ -45,8 +49,11 @@ void PlaceSetupPiece(TrainingState& state, TField& field, char side, ChessView& 
     if (state.SelCol > 0 && state.SelRow > 0) view.HideFrame(VerdictFrame);
     ++state.SetupCount;
     if (state.SetupCount == SetupComplete) {
-        ShowInfo(view, "Setup done",
-                 "You have successfully set up the " + ColorName(side) + " pieces!");
+        ShowInfo(
+            view, QT_TRANSLATE_NOOP("Quorvane", "Setup done"),
+            IsWhite(side)
+                ? QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the white pieces!")
+                : QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the black pieces!"));
         ++state.SetupCount; // beyond 16: the announcement is never repeated
     }
     state.ClickState = "piece";
@@ -58,7 +65,8 @@ void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
     const char side = state.UserColor;
     if (!ErrorMessagesDisabled(view))
         if (const char* text = SetupRowError(row, side)) {
-            view.ShowMessage("Invalid position", text, MessageKind::Error);
+            view.ShowMessage(QT_TRANSLATE_NOOP("Quorvane", "Invalid position"), text,
+                             MessageKind::Error);
             return;
         }
     TField& field = state.Board(col, row);

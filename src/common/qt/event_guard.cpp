@@ -1,5 +1,6 @@
 #include "common/qt/event_guard.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -23,14 +24,17 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
         handler();
     } catch (const FileLoadError& error) {
         const QString path = QString::fromStdString(error.Path());
-        ShowErrorBox(parent, error.Reason().empty()
-                                 ? QStringLiteral("Cannot open file \"%1\".").arg(path)
-                                 : QStringLiteral("Cannot open file \"%1\": %2.")
-                                       .arg(path, QString::fromStdString(error.Reason())));
+        ShowErrorBox(
+            parent,
+            error.Reason().empty()
+                ? QCoreApplication::translate("Quorvane", "Cannot open file \"%1\".").arg(path)
+                : QCoreApplication::translate("Quorvane", "Cannot open file \"%1\": %2.")
+                      .arg(path, QString::fromStdString(error.Reason())));
     } catch (const std::exception& error) {
         ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowErrorBox(parent, QStringLiteral("An unexpected error ended the last action."));
+        ShowErrorBox(parent, QCoreApplication::translate(
+                                 "Quorvane", "An unexpected error ended the last action."));
     }
 }
 

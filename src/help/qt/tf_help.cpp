@@ -1,6 +1,8 @@
 #include "help/qt/tf_help.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 
 #include "common/file_load_error.h"
 #include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
 #include "common/qt/screen_fit.h"
 
 namespace help {
@@ -26,7 +29,8 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFixedSize(1032, 529);
     move(402, 191);
 
-    stTitle = new QLabel(QStringLiteral("\"Quorvane\" quick start."), this);
+    stTitle =
+        new QLabel(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."), this);
     stTitle->setObjectName(QStringLiteral("stTitle"));
     stTitle->setGeometry(16, 16, 297, 32);
     QFont titleFont = font;
@@ -43,7 +47,7 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
     Memo1->setTabChangesFocus(true);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(QCoreApplication::translate("Quorvane", "Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(930, 493, 94, 31);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
@@ -57,10 +61,24 @@ void TfHelp::SetTitle(const QString& title) {
     stTitle->setText(title);
 }
 
+namespace {
+
+// The help text in the program's language: "<lang>/<file>" below the run folder where that
+// file is there, otherwise the English file.
+std::string HelpFileInLanguage(const std::string& file) {
+    const QString language = common::qt::CurrentLanguage();
+    if (language.isEmpty()) return file;
+    const QString translated = language + QLatin1Char('/') + QString::fromStdString(file);
+    return QFileInfo::exists(translated) ? translated.toStdString() : file;
+}
+
+} // namespace
+
 // A help text is a few pages. A far larger file is no help text, and laying out its lines
 // could keep the window from answering for seconds: it is refused once one byte more than the
-// largest help file has been read.
-void TfHelp::LoadHelpFile(const std::string& path) {
+// largest help file has been read. An error names the file that was tried.
+void TfHelp::LoadHelpFile(const std::string& name) {
+    const std::string path = HelpFileInLanguage(name);
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw common::FileLoadError(path);
     const QByteArray bytes = file.read(MaxHelpFileSize + 1);
@@ -69,7 +87,8 @@ void TfHelp::LoadHelpFile(const std::string& path) {
         const QLocale locale;
         const qint64 size = std::max<qint64>(file.size(), bytes.size());
         throw common::FileLoadError(
-            path, QStringLiteral("it is too large for a help text (%1 bytes; at most %2 bytes)")
+            path, QCoreApplication::translate(
+                      "Quorvane", "it is too large for a help text (%1 bytes; at most %2 bytes)")
                       .arg(locale.toString(size), locale.toString(MaxHelpFileSize))
                       .toStdString());
     }

@@ -22,11 +22,12 @@ class TfHelp : public QWidget {
     // The largest help file shown, in bytes.
     static constexpr qint64 MaxHelpFileSize = 64 * 1024;
 
-    // Loads the UTF-8 text file at `path` into the text box, one line per line of the file;
-    // bytes that are no UTF-8 show as replacement characters. Throws common::FileLoadError
-    // naming the path when the file cannot be opened or read, or is larger than
-    // MaxHelpFileSize.
-    void LoadHelpFile(const std::string& path);
+    // Loads the UTF-8 text file `name` into the text box, one line per line of the file; bytes
+    // that are no UTF-8 show as replacement characters. The file in the program's language
+    // ("de/quick.txt") is taken where it exists, otherwise `name` itself. Throws
+    // common::FileLoadError naming the file tried when it cannot be opened or read, or is
+    // larger than MaxHelpFileSize.
+    void LoadHelpFile(const std::string& name);
 
     // Hides the window; the text stays until the next help command replaces it.
     void btCloseClick();

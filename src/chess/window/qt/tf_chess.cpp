@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "chess/window/qt/memo_box.h"
 #include "common/qt/event_guard.h"
 #include "common/qt/program_fonts.h"
+#include "common/qt/program_texts.h"
 #include "common/qt/screen_fit.h"
 #include "help/qt/tf_help.h"
 
@@ -49,28 +51,39 @@ struct MenuItem {
 };
 
 const MenuItem MenuTree[] = {
-    {"mChess", "&Chess", "", nullptr, false, false},
-    {"mChessSetup", "Chessboard &setup", "mChess", &Training::mChessSetupClick, false, false},
-    {"mChessPieces", "&Piece movements", "mChess", &Training::mChessPiecesClick, false, false},
-    {"mChessCastling", "&Castling", "mChess", &Training::mChessCastlingClick, false, false},
-    {"mChessBegin", "Game &opening", "mChess", &Training::mChessBeginClick, false, false},
-    {"mChessGame", "&Game position", "mChess", &Training::mChessGameClick, false, false},
-    {"mChessExit", "E&xit", "mChess", &Training::mChessExitClick, false, false},
-    {"mOptions", "&Options", "", nullptr, false, false},
-    {"mOptionsColor", "Choose your &color", "mOptions", nullptr, false, false},
-    {"mOptionsColorWhite", "&White", "mOptionsColor", &Training::mOptionsColorWhiteClick, true,
-     true},
-    {"mOptionsColorBlack", "&Black", "mOptionsColor", &Training::mOptionsColorBlackClick, true,
-     false},
-    {"mOptionsMess", "Disable &info messages", "mOptions", &Training::mOptionsMessClick, true,
-     false},
-    {"mOptionsErrors", "Disable &error messages", "mOptions", &Training::mOptionsErrorsClick, true,
-     false},
-    {"mHelp", "&Help", "", nullptr, false, false},
-    {"mHelpQuick", "&Quick start", "mHelp", &Training::mHelpQuickClick, false, false},
-    {"mHelpChess", "&Chess help", "mHelp", &Training::mHelpChessClick, false, false},
-    {"mHelpHelp", "&Program help", "mHelp", &Training::mHelpHelpClick, false, false},
-    {"mHelpAbout", "&About", "mHelp", &Training::mHelpAboutClick, false, false},
+    {"mChess", QT_TRANSLATE_NOOP("Quorvane", "&Chess"), "", nullptr, false, false},
+    {"mChessSetup", QT_TRANSLATE_NOOP("Quorvane", "Chessboard &setup"), "mChess",
+     &Training::mChessSetupClick, false, false},
+    {"mChessPieces", QT_TRANSLATE_NOOP("Quorvane", "&Piece movements"), "mChess",
+     &Training::mChessPiecesClick, false, false},
+    {"mChessCastling", QT_TRANSLATE_NOOP("Quorvane", "&Castling"), "mChess",
+     &Training::mChessCastlingClick, false, false},
+    {"mChessBegin", QT_TRANSLATE_NOOP("Quorvane", "Game &opening"), "mChess",
+     &Training::mChessBeginClick, false, false},
+    {"mChessGame", QT_TRANSLATE_NOOP("Quorvane", "&Game position"), "mChess",
+     &Training::mChessGameClick, false, false},
+    {"mChessExit", QT_TRANSLATE_NOOP("Quorvane", "E&xit"), "mChess", &Training::mChessExitClick,
+     false, false},
+    {"mOptions", QT_TRANSLATE_NOOP("Quorvane", "&Options"), "", nullptr, false, false},
+    {"mOptionsColor", QT_TRANSLATE_NOOP("Quorvane", "Choose your &color"), "mOptions", nullptr,
+     false, false},
+    {"mOptionsColorWhite", QT_TRANSLATE_NOOP("Quorvane", "&White"), "mOptionsColor",
+     &Training::mOptionsColorWhiteClick, true, true},
+    {"mOptionsColorBlack", QT_TRANSLATE_NOOP("Quorvane", "&Black"), "mOptionsColor",
+     &Training::mOptionsColorBlackClick, true, false},
+    {"mOptionsMess", QT_TRANSLATE_NOOP("Quorvane", "Disable &info messages"), "mOptions",
+     &Training::mOptionsMessClick, true, false},
+    {"mOptionsErrors", QT_TRANSLATE_NOOP("Quorvane", "Disable &error messages"), "mOptions",
+     &Training::mOptionsErrorsClick, true, false},
+    {"mHelp", QT_TRANSLATE_NOOP("Quorvane", "&Help"), "", nullptr, false, false},
+    {"mHelpQuick", QT_TRANSLATE_NOOP("Quorvane", "&Quick start"), "mHelp",
+     &Training::mHelpQuickClick, false, false},
+    {"mHelpChess", QT_TRANSLATE_NOOP("Quorvane", "&Chess help"), "mHelp",
+     &Training::mHelpChessClick, false, false},
+    {"mHelpHelp", QT_TRANSLATE_NOOP("Quorvane", "&Program help"), "mHelp",
+     &Training::mHelpHelpClick, false, false},
+    {"mHelpAbout", QT_TRANSLATE_NOOP("Quorvane", "&About"), "mHelp", &Training::mHelpAboutClick,
+     false, false},
 };
 
 // The window's font at another pixel height, optionally bold and underlined.
@@ -148,7 +161,7 @@ void TfChess::CreateComponents() {
     Label1 = Place(new QLabel(client), "Label1", 650, 224, 58, 25);
     Label1->setFont(PixelFont(font, 18, true));
     Label1->setMinimumWidth(58);
-    FitCaption(Label1, QStringLiteral("Pieces:"));
+    FitCaption(Label1, QCoreApplication::translate("Quorvane", "Pieces:"));
 
     for (int slot = 1; slot <= PiecesPerSide; ++slot) {
         const geometry::Point at = geometry::PalettePosition(slot);
@@ -171,9 +184,12 @@ void TfChess::CreateComponents() {
     laHints->setMinimumWidth(218);
     edHint = Place(new qt::MemoBox(client), "edHint", 650, 444, 596, 128);
 
-    btPawns = Place(new QPushButton(QStringLiteral("Pawns"), client), "btPawns", 1152, 352, 94, 31);
-    btHint = Place(new QPushButton(QStringLiteral("Hints"), client), "btHint", 1040, 589, 94, 31);
-    btShow = Place(new QPushButton(QStringLiteral("Show"), client), "btShow", 1152, 589, 94, 31);
+    btPawns = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client),
+                    "btPawns", 1152, 352, 94, 31);
+    btHint = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client),
+                   "btHint", 1040, 589, 94, 31);
+    btShow = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client),
+                   "btShow", 1152, 589, 94, 31);
     connect(btPawns, &QPushButton::clicked, this, [this] { Guarded(&Training::btPawnsClick); });
     connect(btHint, &QPushButton::clicked, this, [this] { Guarded(&Training::btHintClick); });
     connect(btShow, &QPushButton::clicked, this, [this] { Guarded(&Training::btShowClick); });
@@ -187,7 +203,7 @@ void TfChess::CreateComponents() {
 void TfChess::CreateMenu() {
     std::map<std::string, QMenu*> menus;
     for (const MenuItem& item : MenuTree) {
-        const QString caption = QString::fromLatin1(item.Caption);
+        const QString caption = common::qt::Translated(item.Caption);
         const std::string under = item.Under;
         if (!item.Handler && !item.Checkable) {
             QMenu* menu =

@@ -9,18 +9,11 @@
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/qt/tf_chess.h"
+#include "common/qt/program_texts.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
 
 namespace chess {
-
-namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 qt::ClickablePicture* TfChess::PictureOf(Picture picture) const {
     switch (picture.Kind) {
@@ -83,18 +76,19 @@ void TfChess::HideFrame(int frame) {
 }
 
 // A modal box with the caption as its title, the text, the icon of its kind and one OK
-// button. Line breaks written as "\r\n" are shown as plain line breaks.
+// button, both in the user's language. Line breaks written as "\r\n" are shown as plain line
+// breaks.
 void TfChess::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
-    QString lines = ToQString(text);
+    QString lines = common::qt::Translated(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    ToQString(caption), lines, QMessageBox::Ok, this);
+                    common::qt::Translated(caption), lines, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TfChess::SetCaption(Caption caption, std::string_view text) {
-    FitCaption(caption == Caption::stTitle ? stTitle : laHints, ToQString(text));
+    FitCaption(caption == Caption::stTitle ? stTitle : laHints, common::qt::Translated(text));
 }
 
 void TfChess::ClearMemo(Memo memo) {
@@ -102,7 +96,7 @@ void TfChess::ClearMemo(Memo memo) {
 }
 
 void TfChess::AddMemoText(Memo memo, std::string_view text) {
-    MemoOf(memo)->AddText(ToQString(text));
+    MemoOf(memo)->AddText(common::qt::Translated(text));
 }
 
 int TfChess::MemoLineCount(Memo memo) const {
@@ -145,7 +139,7 @@ void TfChess::ClearHelp() {
 }
 
 void TfChess::SetHelpTitle(std::string_view title) {
-    if (fHelp_) fHelp_->SetTitle(ToQString(title));
+    if (fHelp_) fHelp_->SetTitle(common::qt::Translated(title));
 }
 
 void TfChess::LoadHelpFile(const std::string& path) {

@@ -1,0 +1,167 @@
+// The program in the system's language. ctest starts this test once per language with LANG
+// set (and QUORVANE_EXPECTED_LANGUAGE naming the catalogue it must choose, empty for English):
+// the menus, the mode texts, a judged move's box and the help text appear in that language;
+// under LANG=C and an English LANG everything stays exactly English.
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/qt/program_language.h"
+#include "support/qt/box_answerer.h"
+#include "support/qt/qt_fixture.h"
+
+namespace {
+
+using namespace qt_testing;
+
+// What each language shows for a few texts of every kind.
+struct Expected {
+    const char* Language;
+    const char* ChessMenu;
+    const char* OpeningTitle;
+    const char* PawnsButton;
+    const char* PromotionCaption;
+    const char* PromotionText;
+    const char* ChooserTitle;
+    const char* HelpTitle;
+};
+
+const Expected Languages[] = {
+    {"", "&Chess", "Game opening moves.", "Pawns", "Promotion",
+     "A white pawn arriving at row 8 will be promoted!", "Quorvane: Game position",
+     "\"Quorvane\" quick start."},
+    {"de", "&Schach", "Züge in der Eröffnung.", "Bauern", "Umwandlung",
+     "Ein weißer Bauer, der Reihe 8 erreicht, wird umgewandelt!", "Quorvane: Partiestellung",
+     "Schnellstart mit „Quorvane“."},
+    {"fr", "É&checs", "Coups d'ouverture.", "Pions", "Promotion",
+     "Un pion blanc qui arrive sur la rangée 8 aura une promotion\u00a0!",
+     "Quorvane\u00a0: position de partie", "Bien démarrer avec «\u00a0Quorvane\u00a0»."},
+    {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
+     "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de partida",
+     "Primeros pasos con «Quorvane»."},
+};
+
+const Expected& ExpectedHere() {
+    const char* wanted = std::getenv("QUORVANE_EXPECTED_LANGUAGE");
+    const std::string language = wanted ? wanted : "";
+    for (const Expected& expected : Languages)
+        if (language == expected.Language) return expected;
+    throw std::invalid_argument("no expectations for language " + language);
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class Language : public ::testing::Test {
+  protected:
+    void SetUp() override { chosen_ = common::qt::UseSystemLanguage(); }
+    void TearDown() override { common::qt::UseLanguage(QLocale::English); }
+    QString chosen_;
+};
+
+TEST_F(Language, TheSystemLanguageChoosesTheCatalogue) {
+    EXPECT_EQ(chosen_, Text(ExpectedHere().Language));
+    EXPECT_EQ(common::qt::CurrentLanguage(), chosen_);
+}
+
+// Menus, titles, buttons, the chooser and a judged move's box.
+TEST_F(Language, TheWindowsSpeakIt) {
+    const Expected& expected = ExpectedHere();
+    RunFolder folder;
+    Program program;
+    BoxAnswerer answerer;
+
+    EXPECT_EQ(program.fChess.menuBar()->actions().first()->text(), Text(expected.ChessMenu));
+    EXPECT_EQ(program.Child<QPushButton>("btPawns")->text(), Text(expected.PawnsButton));
+    EXPECT_EQ(program.fPosition.windowTitle(), Text(expected.ChooserTitle));
+    program.Choose("mChessBegin");
+    EXPECT_EQ(program.Child<QLabel>("stTitle")->text(), Text(expected.OpeningTitle));
+
+    // A white pawn put on a7 in the piece movements and moved to a8: the rules announce it.
+    program.Choose("mChessPieces");
+    QTest::mouseClick(program.Child<QWidget>("imPiecesPion1"), Qt::LeftButton);
+    QTest::mouseClick(program.Child<QWidget>("imField49"), Qt::LeftButton);
+    QTest::mouseClick(program.Child<QWidget>("imField57"), Qt::LeftButton);
+    ASSERT_EQ(answerer.Boxes.size(), 1u);
+    EXPECT_EQ(answerer.Boxes[0].Title, Text(expected.PromotionCaption));
+    EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
+}
+
+// The letter after '&' in a caption, lower case, or nothing.
+QChar Mnemonic(const QString& caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+}
+
+// Every menu's items keep distinct mnemonics in the translation, so that each letter reaches
+// one item.
+TEST_F(Language, EveryMenuKeepsDistinctMnemonics) {
+    RunFolder folder;
+    Program program;
+    std::vector<const QWidget*> menus{program.fChess.menuBar()};
+    for (const QMenu* menu : program.fChess.findChildren<QMenu*>())
+        menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+        QString seen;
+        for (const QAction* action : menu->actions()) {
+            const QChar letter = Mnemonic(action->text());
+            EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
+            EXPECT_FALSE(seen.contains(letter)) << action->text().toStdString();
+            seen += letter;
+        }
+    }
+}
+
+// The help window shows the language's file where there is one, and the English file where
+// the language has none.
+TEST_F(Language, TheHelpTextIsTheLanguagesFile) {
+    const Expected& expected = ExpectedHere();
+    RunFolder folder;
+    const QString language = Text(expected.Language);
+    if (!language.isEmpty()) {
+        QDir().mkpath(language); // the process works in the run folder
+        folder.WriteFile(language + "/quick.txt", "quick start, translated\n");
+    }
+    Program program;
+    BoxAnswerer answerer;
+    const auto* memo = program.fHelp.findChild<QPlainTextEdit*>("Memo1");
+
+    program.Choose("mHelpQuick");
+    EXPECT_EQ(program.fHelp.findChild<QLabel*>("stTitle")->text(), Text(expected.HelpTitle));
+    EXPECT_EQ(memo->toPlainText(), language.isEmpty()
+                                       ? QStringLiteral("Quick start, line 1\nQuick start, line 2")
+                                       : QStringLiteral("quick start, translated"));
+    program.Choose("mHelpQuick"); // closes the help window
+    program.Choose("mHelpChess");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("The pieces\n\nThe board"));
+    EXPECT_TRUE(answerer.Boxes.empty());
+}
+
+// An unreadable help file of the language is named in the error box, and not replaced by the
+// English one.
+TEST_F(Language, AnUnreadableHelpFileIsNamed) {
+    const Expected& expected = ExpectedHere();
+    const QString language = Text(expected.Language);
+    if (language.isEmpty()) GTEST_SKIP() << "English reads the English files";
+    RunFolder folder;
+    QDir().mkpath(language);
+    folder.WriteFile(language + "/help.txt", QByteArray(64 * 1024 + 1, 'x'));
+    Program program;
+    BoxAnswerer answerer;
+    program.Choose("mHelpHelp");
+    ASSERT_EQ(answerer.Boxes.size(), 1u);
+    EXPECT_TRUE(answerer.Boxes[0].Text.contains(language + "/help.txt"))
+        << answerer.Boxes[0].Text.toStdString();
+}
+
+} // namespace
