@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quorvane: the commands of the README. Every target installs what it needs first.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize

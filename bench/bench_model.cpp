@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading each sample position.
 
 #include <benchmark/benchmark.h>

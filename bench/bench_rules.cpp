@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move rules: the target list of every piece of a position, and one judgement.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first shown main window, timed over whole processes: the program's three
 // windows against an empty main window with a menu bar. Both are started alternately in the
 // same run folder; each reports the steady-clock moment its window is first painted, and the

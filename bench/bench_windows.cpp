@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five mode commands of the main window, each from its menu item to the repainted window
 // (offscreen; the game-position command selects Opening I without showing the chooser), and
 // one judged click on a field picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up: an empty main window with a menu bar, started the same way.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() does it, reporting when the main window is first shown.
 
 #include <QApplication>

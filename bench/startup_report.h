@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the two programs that bench_startup starts: the moment a window is first on screen,
 // written to standard output as nanoseconds of the steady clock, which the starting process

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest and GoogleMock built from Debian's sources (package googletest) by the compiler of
 # this build, for builds that cannot use the installed libraries (the Windows cross build).
 # Their headers count as system headers, as the installed ones do in the native build.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix thread model), whose
 # programs run here under Wine: ctest and gtest_discover_tests start every .exe through the
 # emulator set below.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's pictures anew: builds tools/picture_generator in the build folder and
 # runs it, which writes the 26 field pictures to run/res/, the board picture (also at double
 # density) and the icon to src/chess/window/qt/pictures/ and the icon's smaller sizes to

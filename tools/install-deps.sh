@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of tools/debian-packages.txt that are not yet installed.
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the screenshot that README.md shows: builds the helper tools/screenshot in the build
 # folder and runs it under Xvfb in the run folder, where it opens the program's main window in
 # "Game opening" with the pawn on e2 selected and saves the window as it paints itself.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ctest in the Windows cross build folder ($1; further arguments go to ctest) under one
 # Wine server kept running for the whole run, so that each test program starts in well under a
 # second instead of bringing Wine up anew. The Wine settings are those of the emulator in

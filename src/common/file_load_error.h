@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one error the program reports to the user itself: a file (picture or help text) that
 // cannot be loaded. Whatever reads such a file throws it; the window reports it in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six built-in sample positions and the selection step that cuts a chosen position's
 // texts into piece codes and table entries.

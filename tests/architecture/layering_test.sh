@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Who may include whom: the chess model and the move rules know nothing of the window, and
 # only files under a qt/ folder of src/ include Qt. Prints every include that breaks a rule.
 # Usage: layering_test.sh SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quorvane --help and --version print their text and exit 0; an unknown option or any other
 # argument gets a message on stderr and exit 1, without a window (a program that opens its
 # window anyway is ended after 20 s and fails).

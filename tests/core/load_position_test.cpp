@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six sample positions: selection, loading, and texts that are cut short.
 
 #include <gtest/gtest.h>

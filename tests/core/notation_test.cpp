@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notation, field numbers and colours, and the start squares.
 
 #include <gtest/gtest.h>

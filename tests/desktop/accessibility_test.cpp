@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the main window, read through Qt's accessibility
 // interfaces: field pictures name their field and content, palette pictures their piece and
 // whether they take clicks, frames add their meaning, buttons and menus keep their captions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program puts into a box fits it, with the fonts the program names, whichever
 // other fonts the machine has (ctest runs this under a minimal and under a full desktop font
 // set). The measurements are printed, so that a run shows how much room each text leaves.

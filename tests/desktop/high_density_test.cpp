@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the main window on a real X display (run under Xvfb at QT_SCALE_FACTOR 1 and
 // 2): the frame of a selected field lies exactly on that field's picture, the field pictures
 // lie over their squares and are enlarged smoothly, and the board comes at the screen's density.

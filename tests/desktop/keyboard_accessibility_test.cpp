@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the board cursor: each move gives the picture under it the
 // accessibility focus, and after Space the verdict is announced on that picture even when the
 // message boxes are switched off. Read back through a recording accessibility update handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows on a small screen (run under Xvfb at 1366 x 768 and at 1280 x 720): each
 // keeps its given place where it fits and is otherwise moved in just enough, never resized.
 

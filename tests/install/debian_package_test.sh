@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that `make package` builds: its control fields and contents, that lintian
 # finds no error and no warning in it, that apt can satisfy its dependencies, and that it
 # installs into a scratch root, starts from another folder and uninstalls without leaving a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into an unusual prefix: the tree is complete and valid, and the launcher,
 # called through a symbolic link from another folder, finds the pictures and help texts.
 # Usage: install_tree_test.sh BUILD_DIR

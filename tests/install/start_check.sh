@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # start_check.sh EXPECT PROGRAM LOG: runs PROGRAM on the current X display in the current folder
 # and waits until it shows its main window (EXPECT window) or an error box (EXPECT error-box),
 # then ends it. Fails if the program exits or shows the other one instead, or nothing within

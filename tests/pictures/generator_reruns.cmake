@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the picture generator twice into two fresh folders and fails unless both runs wrote
 # the same files byte for byte: the committed pictures can only be redrawn exactly.
 # Variables: GENERATOR (the picture_generator program), WORK (a scratch folder).

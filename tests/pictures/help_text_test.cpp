@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three help texts of the run folder: they exist, are UTF-8 and fit the help window, whose
 // memo shows at most 100 characters in a line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field pictures of run/res and the board picture compiled into the program.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position chooser: its look, and how a choice reaches the board.
 
 #include <QKeyEvent>

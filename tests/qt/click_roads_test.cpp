@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole roads through the real window, clicked as a user would: the opening try e2-e4, a
 // castling in four clicks, a complete set-up, a capture in a game position, and the Hints and
 // Show buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board from the keyboard alone: the cursor is moved with the arrow keys and Space clicks
 // the picture under it, in whole roads through the real window. The exercises are chosen from
 // the menu as before.

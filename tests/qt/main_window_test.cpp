@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: what the user sees after start-up, where everything stands, the frames,
 // the menu marks, the Pawns button and the palette clicks.
 

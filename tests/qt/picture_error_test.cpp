@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures that cannot be loaded: the error box names the file, the running command ends
 // there, and the program goes on.
 

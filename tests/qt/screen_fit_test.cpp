@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a window on the screen: the geometry alone, without a screen.
 
 #include <QRect>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time files that are missing or damaged: each is reported in the error box, which names
 // the file; the command that needed it ends there, and the program goes on as before.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows, widgets and frames are created once: a long run of user actions leaves the number
 // of live objects as it was.
 

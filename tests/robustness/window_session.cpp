@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_session.h"
 
 #include "support/session_invariants.h"

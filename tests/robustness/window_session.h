@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user at the real main window: random actions taken through mouse clicks at the widgets'
 // places and through the menu commands, every modal window answered as it opens. After any

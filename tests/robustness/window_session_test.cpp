@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session through the real main window, clicked as a user would, checking the
 // board, every picture, the mode, the click state, the frames and the options after every
 // action. Reproducible: the seed is printed with every failure; QUORVANE_SEED runs another

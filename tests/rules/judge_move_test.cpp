@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict on one attempted move: frame 2, then at most one message, each by its switch.
 
 #include <gtest/gtest.h>

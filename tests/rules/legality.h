@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // True chess legality, worked out on its own to check the move rules and the sample positions'
 // tables against. A move is legal when the piece can make it and, once it is made on a copy of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move rules together with each sample position's tables teach only true chess: in the
 // start position and in all six sample positions, for both sides, every piece is allowed
 // exactly its legal moves, and the checkmate tables list exactly the moves that mate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target lists of every piece: order, flags, and the moves the tables forbid.
 
 #include <gtest/gtest.h>

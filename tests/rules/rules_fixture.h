@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small boards and tables for the move-rule tests, and a readable form of a move list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A substitute for the main window that records every operation the core asks of it, in
 // order, as one line of text each (enumerations by their names: "ClearMemo edHint"), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The harness of the long random sessions: the seed and length from the environment, and a
 // run that checks every action and reports the first broken rule with its seed and the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invariants of the training state that every random session checks after each action,
 // whether it drives the logic directly or through the real window.

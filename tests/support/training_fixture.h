@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The training logic over the recording view, started as the program starts it, for driving
 // handlers and field clicks by field name ("e4") and comparing what the window was asked to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The catalogues keep up with the English: no .ts file has an unfinished, obsolete or vanished
 # entry, and running lupdate over the sources (into a scratch copy) would add none.
 # Usage: catalogues_current_test.sh LUPDATE SOURCE_DIR

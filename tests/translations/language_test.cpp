@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the system's language. ctest starts this test once per language with LANG
 // set (and QUORVANE_EXPECTED_LANGUAGE naming the catalogue it must choose, empty for English):
 // the menus, the mode texts, a judged move's box and the help text appear in that language;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board cursor's way over the board and the palette, key by key.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hints, Show and Pawns buttons.
 
 #include "support/training_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common entry of the field clicks: field numbers and the choice by mode.
 
 #include <vector>

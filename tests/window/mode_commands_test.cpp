@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the five mode commands, the palette, the options and the help commands.
 
 #include "support/training_fixture.h"

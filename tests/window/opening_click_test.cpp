@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field clicks of the game opening and the game position.
 
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture paths are handed to the window in the platform's own form: with '\' on Windows and
 // '/' elsewhere. The expected paths here are spelled out per platform, independent of the
 // conversion that the other tests share with the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session of user actions against the training logic, checking after every
 // action the invariants of the board, its pictures, the mode, the click state and the frames.
 // Reproducible: the seed is printed with every failure; QUORVANE_SEED runs one chosen seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 600 x 600 board picture of the main window: a wooden frame with the row digits down the
 // left edge and the column letters along the bottom, and the 64 squares with dark lines between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact sheet of the 26 field pictures for looking them over: one row per piece (and one
 // for the empty squares) with its four pictures white on light, white on dark, black on light

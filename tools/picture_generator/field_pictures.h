@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 60 x 60 field pictures that the program loads at run time: an empty light and dark
 // square, and every piece of either colour on either square.

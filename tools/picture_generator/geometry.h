@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things stand in the main window: the board picture and the 64 field pictures laid over
 // it, as the window places them. The board picture must show its squares exactly under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program and writes them into the source tree:
 //   run/res/*.jpg                                   the 26 field pictures, read at run time
 //   src/chess/window/qt/pictures/board.png          the board, compiled into the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six chess pieces painted from their Staunton outlines: white pieces light with a dark
 // outline, black pieces dark with a light outline.

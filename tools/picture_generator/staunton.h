@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outlines of the six pieces in the Staunton pattern of every club set, drawn in a frame
 // of 100 x 100 units: x runs from left to right, y from top to bottom, and every piece stands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Procedural wood: the light and dark squares and the board's frame. Everything is computed
 // from fixed numbers, so every run draws exactly the same pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: turns a picture file into the raw form that the program shows without decoding
 // (raw_picture.h in src/chess/window/qt says the layout). Usage: raw_picture IN OUT.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's screenshot from the program itself: it creates the three windows as the
 // program does, in the run folder, chooses "Game opening" (or the mode command named by its
 // third argument), clicks the pawn on e2 in the opening and saves what the main window paints,

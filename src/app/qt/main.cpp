@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quorvane: the main window, the help window and the position chooser, then the event loop
 // until the main window closes. The command line knows only --help and --version.
 

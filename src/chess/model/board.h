@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board model: fields, the board, pieces and piece lists, and move lists.
 

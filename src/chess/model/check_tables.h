@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of a sample position that the rules look up instead of computing them:
 // king fields, pinned moves and checkmate moves. An entry with an empty Piece is absent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a chosen sample position, in text form, into piece squares and check tables.
 

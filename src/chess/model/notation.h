@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names, letters and numbers of fields, colours and pieces, and the start position.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed array indexed from 1 to Size, as the board, the piece lists and the check tables are.
 // Every access is bounds-checked: an index outside 1..Size throws std::out_of_range.

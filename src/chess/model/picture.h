@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A handle to one of the window's pictures: field picture imField1..imField64 or palette
 // picture 1..16. The core passes it on to the window; it never draws anything itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's vocabulary: the sizes of board, sides and frames, squares and their names,
 // colour characters with the rows and columns that belong to them, piece kinds, frame roles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verdict on one attempted move: the colour of the frame around the target (green, yellow
 // or red) and the messages it calls for, in their order. Only computed: the board and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The king: one step in every direction, castling from its start field, and the fields its
 // side's king-field table forbids.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pawn: one or two fields straight forward onto empty fields, one field diagonally forward
 // onto an opposing piece. No en passant; a pawn on its last row has no targets.
 

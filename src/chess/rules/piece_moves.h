@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The target fields of a piece: geometry computed from the board, forbidden moves looked up in
 // the sample position's king-field and pinned-move tables (held with Col and Row negated).

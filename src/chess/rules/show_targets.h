@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Show button frames: every target of a piece in the colour that tells what kind of
 // move it is. Only computed; framing the targets is the caller's business.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the per-piece move rules: steps, the one test by which the king, queen,
 // rook, bishop and knight judge a candidate field, and the two ways they walk the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the board cursor goes when an arrow key is pressed. The cursor stands on one of the 64
 // field pictures or the 16 palette pictures; the keyboard user moves it with the arrows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pictures stand in the main window, in client pixels: the board picture, the 64
 // field pictures laid over its squares and the 16 palette pictures. The window, the picture

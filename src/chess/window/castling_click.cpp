@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field clicks of the castling exercise: the king, its target two columns aside, the rook of
 // that side, and the rook's target next to the king. Both moves are carried out.
 

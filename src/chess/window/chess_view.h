@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as the training logic sees it: the few operations it needs, and nothing else.
 // The Qt main window implements it; the core tests use a recording substitute.

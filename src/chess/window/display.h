@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files, and the routines that bring the field and palette pictures and the frames in
 // line with the board model. Every change of a field's picture in the program goes through

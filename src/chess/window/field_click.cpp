@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common entry of the field clicks: one handling per mode, and the steps they share.
 
 #include "chess/window/field_click.h"

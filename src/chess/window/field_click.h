@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The click state machine of the 64 field pictures in all five modes: one handling per mode,
 // and the steps they share.

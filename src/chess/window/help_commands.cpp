@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: three help texts in the help window, and the About box.
 
 #include "chess/window/training.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that the Hints button writes into the hint box, as pure functions of the mode and
 // the selection.

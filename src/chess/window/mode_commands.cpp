@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five mode commands of the Chess menu, and Exit. Every mode command is one row of a
 // table, run by one routine: texts and values first, then the pieces, the palette and the
 // board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field clicks of the piece movements: one palette piece is put on the empty board, its
 // moves are judged without moving it, and a click on it takes it off again.
 

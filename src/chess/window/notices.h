@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message rule: an information box is shown only while "Disable info messages" is
 // unchecked, an error box only while "Disable error messages" is unchecked. The switches are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field clicks of the game opening and the game position: any piece of either colour can be
 // selected and its moves judged one target after another; the board never changes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu: the user's colour and the two message switches.
 
 #include "chess/window/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The piece palette: 16 pictures of the user's pieces in the fixed piece order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field clicks of the chessboard set-up: the chosen palette piece goes onto a free start
 // square of the user's side that belongs to a piece of the same name.
 

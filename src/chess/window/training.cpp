@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the training surface and the handlers of the 80 pictures.
 
 #include "chess/window/training.h"

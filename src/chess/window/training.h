@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's handlers, without the window: each works on the training state and
 // reaches the widgets only through ChessView. The Qt window forwards its events here.

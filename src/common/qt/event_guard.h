@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The boundary between Qt's event loop and the program's handlers: every handler runs
 // through RunGuarded, so that no exception ever leaves it into the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two font families, named in this one place. The component sizes were made
 // for the widths of Arial and Courier New: on Windows the program takes the platform's Arial

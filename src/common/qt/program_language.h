@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the windows speak: English, or the language of a catalogue compiled into the
 // program (":/translations/quorvane_<lang>.qm").

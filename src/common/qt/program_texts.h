@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts in the user's language. The core composes English; the windows show
 // every text of the core through Translated(), in the one context "Quorvane" that the

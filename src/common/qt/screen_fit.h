@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a window on the screen: a window stays where it was placed as long as its frame lies
 // inside the screen's available area; where it does not, it is moved in just enough, never

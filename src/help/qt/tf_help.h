@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: a title and one help text, shown beside the main window without blocking
 // it. The Help menu of the main window fills, shows and hides it.

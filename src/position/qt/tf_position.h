@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chooser of a sample game position: six radio buttons and "Select". It hands over the
 // chosen position cut into piece codes and table entries; until the first Select that is

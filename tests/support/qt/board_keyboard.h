@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard user of the main window's board: arrow keys, Space and Tab sent with QTest to
 // the focused widget of the active main window, and where the board cursor stands, read from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the window tests answer modal windows: the moment one opens, a message box is
 // recorded and closed with OK, the position chooser is handed to a function that closes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the Qt windows: a run folder with test pictures and help texts,
 // and the three windows as the program creates them. Modal windows are answered by a

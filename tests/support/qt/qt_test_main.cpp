@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main routine of the tests that drive the Qt windows: one application object for the
 // whole run, with the program's fonts, on the offscreen platform unless the caller chose
 // another one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board from the keyboard. While the main window is active and no dialog or menu is open,
 // the arrow keys move a board cursor over the 64 field pictures and the 16 palette pictures,

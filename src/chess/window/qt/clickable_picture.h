@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that reports a left click, used for the 64 field pictures and the 16 palette
 // pictures. It can be made unclickable without being greyed out: a palette picture that is

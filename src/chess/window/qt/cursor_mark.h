@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the board cursor looks: a dotted outline, 2 pixels wide, in black and white, drawn
 // inside a 60 x 60 picture and clear of the outer 4 pixels where the highlight frames lie, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that also comes at double density, such as the board with its digits and letters.
 // On a screen whose device pixel ratio is above 1 the double-density form is shown, so lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 32 highlight frames of the main window, four bars each: bars 1 and 2 (60 x 4) along
 // the top and bottom edge of a 60 x 60 picture, bars 3 and 4 (4 x 60) along its left and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus from the keyboard, as desktop programs offer them: Alt with an item's mnemonic
 // letter opens its menu, and F10 opens the first menu of the bar. The captions keep their

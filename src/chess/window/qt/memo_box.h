@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only text box of several lines on a cream background, as the instruction and hint
 // boxes of the main window are. It counts its lines as they were added: each added text is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says about the field and palette pictures. Every field picture is named
 // after its field and what it shows ("e4, white pawn", "a8, empty"), every palette picture

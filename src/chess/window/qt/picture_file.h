@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the JPEG pictures of the fields and pieces. The 26 pictures are read over and over
 // (every mode command loads 80 to 112 of them), so each is decoded once and kept as long as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture kept in raw form, so that showing it costs no decoding: a 16-byte head (the
 // letters "QRAW", then width, height and bytes per line as 32-bit numbers in this machine's

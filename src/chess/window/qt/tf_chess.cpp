@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's components, menu and creation.
 
 #include "chess/window/qt/tf_chess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the board, its 64 field pictures, the piece palette, the texts, the three
 // buttons and the menus Chess, Options and Help. It owns the training logic and carries out

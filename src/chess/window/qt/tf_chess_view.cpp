@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the training logic asks of the main window, carried out on its widgets.
 
 #include <QAction>
