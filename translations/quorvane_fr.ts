@@ -219,7 +219,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>
-        <translation>Aide pour la mise en place.</translation>
+        <translation>Aide au placement.</translation>
     </message>
     <message>
         <source>Chess pieces movements.</source>
