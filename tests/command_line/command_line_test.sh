@@ -33,6 +33,14 @@ check -v '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
 run --help
 check --help '[ $status -eq 0 ] && grep -q -- "--version" <<<"$out" && grep -q "chess" <<<"$out"'
 
+# In a terminal without any display the two answer all the same.
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" \
+    --version >out 2>err)
+status=$?
+out=$(cat "$scratch/out")
+err=$(cat "$scratch/err")
+check "--version without a display" '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
+
 # Each of these is refused with a message that names it, before any window or picture.
 for case in "--fullscreen:fullscreen" "-x:'x'" "game.pgn:game.pgn"; do
     run "${case%%:*}"

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
 
@@ -21,7 +22,7 @@ namespace {
 // Answers --help and --version as every Qt program does (print, exit 0) and rejects every other
 // option or argument (message on stderr, exit 1): the program takes nothing from the command
 // line. Returns whether there were no arguments, so that the windows may start.
-bool ReadCommandLine(const QApplication& application) {
+bool ReadCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Quorvane: an interactive introduction to chess for absolute beginners."));
@@ -41,10 +42,16 @@ bool ReadCommandLine(const QApplication& application) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    {
+        // The command line is read before any window system is needed, so that --help and
+        // --version answer in a terminal without a display.
+        QCoreApplication commandLine(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+        if (!ReadCommandLine(commandLine)) return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     common::qt::UseProgramFonts();
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    if (!ReadCommandLine(application)) return EXIT_FAILURE;
     // The program's texts and Qt's own in the system's language, where Quorvane has it.
     common::qt::UseSystemLanguage();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
