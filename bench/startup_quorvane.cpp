@@ -2,20 +2,20 @@
 // The program's start-up as main() does it, reporting when the main window is first shown.
 
 #include <QApplication>
+#include <QIcon>
 
-#include "chess/window/qt/tf_chess.h"
-#include "help/qt/tf_help.h"
-#include "position/qt/tf_position.h"
+#include "chess/window/qt/program_windows.h"
+#include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
 #include "startup_report.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    chess::TfChess fChess;
-    help::TfHelp fHelp;
-    position::TfPosition fPosition(&fChess);
-    fChess.SetHelpWindow(&fHelp);
-    fChess.SetPositionChooser(&fPosition);
-    fChess.show();
-    bench_support::ReportFirstShown(fChess);
+    common::qt::UseProgramFonts();
+    common::qt::UseSystemLanguage();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
+    chess::ProgramWindows windows;
+    windows.fChess.show();
+    bench_support::ReportFirstShown(windows.fChess);
     return 0;
 }

@@ -15,10 +15,8 @@
 
 #include <cstdio>
 
-#include "chess/window/qt/tf_chess.h"
+#include "chess/window/qt/program_windows.h"
 #include "common/qt/program_fonts.h"
-#include "help/qt/tf_help.h"
-#include "position/qt/tf_position.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -35,11 +33,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    chess::TfChess fChess;
-    help::TfHelp fHelp;
-    position::TfPosition fPosition(&fChess);
-    fChess.SetHelpWindow(&fHelp);
-    fChess.SetPositionChooser(&fPosition);
+    chess::ProgramWindows windows;
+    chess::TfChess& fChess = windows.fChess;
     fChess.SetPositionChooserDisplay(
         [](position::TfPosition& chooser) { chooser.btSelectClick(); });
     fChess.show();

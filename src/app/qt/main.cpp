@@ -5,17 +5,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "chess/window/qt/tf_chess.h"
+#include "chess/window/qt/program_windows.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_language.h"
-#include "help/qt/tf_help.h"
-#include "position/qt/tf_position.h"
 
 namespace {
 
@@ -56,15 +53,9 @@ int main(int argc, char* argv[]) {
     common::qt::UseSystemLanguage();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    const QString icon = QStringLiteral(":/pictures/quorvane.png");
-    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
 
-    chess::TfChess fChess; // runs FormCreate: the program starts in the piece-movement mode
-    help::TfHelp fHelp;
-    position::TfPosition fPosition(&fChess);
-    fChess.SetHelpWindow(&fHelp);
-    fChess.SetPositionChooser(&fPosition);
-
-    fChess.show();
+    chess::ProgramWindows windows; // the program starts in the piece-movement mode
+    windows.fChess.show();
     return QApplication::exec();
 }

@@ -85,8 +85,6 @@ QString ShownPicture(const QLabel* picture) {
 }
 
 Program::Program() {
-    fChess.SetHelpWindow(&fHelp);
-    fChess.SetPositionChooser(&fPosition);
     fChess.show();
 }
 

@@ -15,9 +15,7 @@
 #include <ostream>
 #include <vector>
 
-#include "chess/window/qt/tf_chess.h"
-#include "help/qt/tf_help.h"
-#include "position/qt/tf_position.h"
+#include "chess/window/qt/program_windows.h"
 #include "support/qt/box_answerer.h"
 
 class QAction;
@@ -57,7 +55,7 @@ class RunFolder {
 QString ShownPicture(const QLabel* picture);
 
 // The three windows as the program creates them, the main window shown.
-struct Program {
+struct Program : chess::ProgramWindows {
     Program();
     QAction* Action(const char* name) const;
     // Triggers a menu item as a click on it would.
@@ -65,10 +63,6 @@ struct Program {
     template <typename Widget> Widget* Child(const char* name) const {
         return fChess.findChild<Widget*>(QLatin1String(name));
     }
-
-    chess::TfChess fChess;
-    help::TfHelp fHelp;
-    position::TfPosition fPosition{&fChess};
 };
 
 } // namespace qt_testing
