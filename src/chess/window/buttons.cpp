@@ -14,10 +14,6 @@ namespace chess {
 
 namespace {
 
-bool OpeningOrPosition(const std::string& mode) {
-    return mode == "begin" || mode == "position";
-}
-
 // Where Show puts the kings and rooks of both sides, by the user's colour: the user's side
 // castles kingside, the other side queenside.
 struct CastledSquares {
@@ -83,7 +79,7 @@ void Training::btHintClick() {
         WriteHint(s, *modeHint, view_);
         return;
     }
-    const bool onBoard = OpeningOrPosition(s.Mode);
+    const bool onBoard = PlaysOnTheBoard(s.Mode);
     const bool selected = s.SelCol != 0 && s.SelRow != 0;
     const std::string selectedPiece =
         selected && OnBoard(s.SelCol, s.SelRow) ? s.Board(s.SelCol, s.SelRow).Piece : "";
@@ -125,7 +121,7 @@ void Training::btShowClick() {
         s.ClickState = "done";
         return;
     }
-    if (s.Mode != "moves" && !OpeningOrPosition(s.Mode)) return;
+    if (s.Mode != "moves" && !PlaysOnTheBoard(s.Mode)) return;
     if (!OnBoard(s.SelCol, s.SelRow) || s.Board(s.SelCol, s.SelRow).Piece.empty()) return;
     view_.HideFrame(VerdictFrame);
     int frame = FirstTargetFrame;

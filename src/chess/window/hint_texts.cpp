@@ -3,6 +3,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/model/one_based_array.h"
+#include "chess/window/training_state.h"
 #include "common/translatable.h"
 
 namespace chess {
@@ -160,7 +161,7 @@ std::optional<std::string_view> ModeHint(std::string_view mode) {
 }
 
 std::string HintText(const HintRequest& request) {
-    const bool onBoard = request.Mode == "begin" || request.Mode == "position";
+    const bool onBoard = PlaysOnTheBoard(request.Mode);
     std::string text = onBoard ? GeneralRules(request) : "";
     const bool withPiece =
         onBoard ? request.Selected : request.Mode == "moves" && request.PaletteIndex != 0;

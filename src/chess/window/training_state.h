@@ -4,12 +4,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "chess/model/board.h"
 #include "chess/model/check_tables.h"
 #include "chess/model/types.h"
 
 namespace chess {
+
+// The game opening ("begin") and the game position ("position"): any piece on the board can
+// be selected and its moves judged.
+inline bool PlaysOnTheBoard(std::string_view mode) {
+    return mode == "begin" || mode == "position";
+}
 
 struct TrainingState {
     std::int32_t SelCol = 0; // selected board field; 0 = none
