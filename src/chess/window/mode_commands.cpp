@@ -3,6 +3,8 @@
 // table, run by one routine: texts and values first, then the pieces, the palette and the
 // board.
 
+#include <optional>
+
 #include "chess/model/load_position.h"
 #include "chess/model/notation.h"
 #include "chess/window/display.h"
@@ -183,10 +185,10 @@ void Training::PlaceCastlingPieces() {
 // The chooser's choice, or its first position when there is none, becomes the piece squares
 // and the six check tables.
 void Training::LoadChosenPosition() {
-    const PositionFields chosen =
-        view_.ChoosePosition().value_or(position::SelectPosition(position::OpeningI));
+    std::optional<PositionFields> chosen = view_.ChoosePosition();
+    if (!chosen) chosen = position::SelectPosition(position::OpeningI);
     state_.Tables.EmptyAll();
-    LoadPosition(chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
+    LoadPosition(*chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
 }
 
 void Training::mChessSetupClick() {
