@@ -2,18 +2,14 @@
 // The program's start-up as main() does it, reporting when the main window is first shown.
 
 #include <QApplication>
-#include <QIcon>
 
+#include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
-#include "common/qt/program_fonts.h"
-#include "common/qt/program_language.h"
 #include "startup_report.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    common::qt::UseProgramFonts();
-    common::qt::UseSystemLanguage();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
+    chess::PrepareApplication();
     chess::ProgramWindows windows;
     windows.fChess.show();
     bench_support::ReportFirstShown(windows.fChess);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "chess/window/board_geometry.h"
+#include "chess/window/qt/program_start.h"
 #include "chess/window/qt/raw_picture.h"
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QResource>
 #include <QString>
 
@@ -169,7 +172,6 @@ TEST(BoardPicture, IsCompiledInAtSixHundredBySixHundred) {
     QImage board;
     ASSERT_TRUE(board.load(":/pictures/board.png"));
     EXPECT_EQ(board.size(), QSize(600, 600));
-    EXPECT_FALSE(QImage(":/pictures/quorvane.png").isNull());
 }
 
 // The raw board that the window paints is the board picture pixel for pixel, stored
@@ -180,32 +182,54 @@ TEST(BoardPicture, RawFormIsTheBoardShownInPlace) {
     ASSERT_EQ(raw.compressionAlgorithm(), QResource::NoCompression);
     const QImage board = chess::qt::RawPicture(raw.data(), raw.size());
     EXPECT_EQ(board, Load(":/pictures/board.png"));
-    EXPECT_EQ(board.constBits(), raw.data() + 16);
+    EXPECT_EQ(board.constBits(), raw.data() + chess::qt::RawPictureHeadSize);
 }
 
-// A raw picture survives the trip through its bytes from an aligned and from an unaligned
-// place; data that is cut off or is no raw picture gives no picture.
-TEST(RawPicture, RoundTripsAndRefusesBrokenData) {
-    QImage picture(7, 3, QImage::Format_RGB32);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 7; ++x)
-            picture.setPixel(x, y, qRgb(x * 30, y * 80, 200));
-    const QByteArray bytes = chess::qt::RawPictureBytes(picture);
-    EXPECT_EQ(
-        chess::qt::RawPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()),
-        picture);
-    const QByteArray shifted = QByteArray(1, '\0') + bytes;
-    const auto* unaligned = reinterpret_cast<const uchar*>(shifted.constData()) + 1;
-    EXPECT_EQ(chess::qt::RawPicture(unaligned, bytes.size()), picture);
+// The window icon is the drawn icon pixel for pixel, its transparent corners included, taken
+// from the raw form compiled into the program.
+TEST(ProgramIcon, IsTheDrawnIconWithItsTransparency) {
+    const QImage drawn = QImage(QStringLiteral(QUORVANE_PICTURES_DIR "/quorvane.png"))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(drawn.size(), QSize(256, 256));
+    const QIcon icon = chess::ProgramIcon();
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+    const QImage shown = icon.pixmap(QSize(256, 256))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, drawn);
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+}
 
-    const QByteArray cut = bytes.left(bytes.size() - 1);
-    EXPECT_TRUE(chess::qt::RawPicture(reinterpret_cast<const uchar*>(cut.constData()), cut.size())
-                    .isNull());
-    QByteArray other = bytes;
-    other[0] = 'X';
-    EXPECT_TRUE(
-        chess::qt::RawPicture(reinterpret_cast<const uchar*>(other.constData()), other.size())
-            .isNull());
+// A raw picture, opaque or with alpha, survives the trip through its bytes from an aligned
+// and from an unaligned place and keeps its pixel format; data that is cut off, is no raw
+// picture or names another pixel format gives no picture.
+TEST(RawPicture, RoundTripsAndRefusesBrokenData) {
+    QImage opaque(7, 3, QImage::Format_RGB32);
+    QImage seeThrough(7, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            opaque.setPixel(x, y, qRgb(x * 30, y * 80, 200));
+            seeThrough.setPixel(x, y, qPremultiply(qRgba(x * 30, y * 80, 200, x * 40)));
+        }
+    const auto picture = [](const QByteArray& bytes, qsizetype skip = 0) {
+        return chess::qt::RawPicture(reinterpret_cast<const uchar*>(bytes.constData()) + skip,
+                                     bytes.size() - skip);
+    };
+    for (const QImage& original : {opaque, seeThrough}) {
+        SCOPED_TRACE(original.hasAlphaChannel() ? "with alpha" : "opaque");
+        const QByteArray bytes = chess::qt::RawPictureBytes(original);
+        EXPECT_EQ(picture(bytes), original);
+        EXPECT_EQ(picture(bytes).format(), original.format());
+        EXPECT_EQ(picture(QByteArray(1, '\0') + bytes, 1), original); // unaligned
+
+        EXPECT_TRUE(picture(bytes.left(bytes.size() - 1)).isNull());
+        QByteArray other = bytes;
+        other[0] = 'X';
+        EXPECT_TRUE(picture(other).isNull());
+        QByteArray otherFormat = bytes;
+        otherFormat[16] = static_cast<char>(QImage::Format_RGB888);
+        EXPECT_TRUE(picture(otherFormat).isNull());
+    }
     EXPECT_TRUE(chess::qt::RawPicture(nullptr, 0).isNull());
 }
 

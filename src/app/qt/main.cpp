@@ -5,14 +5,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
-#include "common/qt/program_fonts.h"
-#include "common/qt/program_language.h"
 
 namespace {
 
@@ -47,13 +45,7 @@ int main(int argc, char* argv[]) {
         if (!ReadCommandLine(commandLine)) return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    common::qt::UseProgramFonts();
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    // The program's texts and Qt's own in the system's language, where Quorvane has it.
-    common::qt::UseSystemLanguage();
-    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/quorvane.png")));
+    chess::PrepareApplication();
 
     chess::ProgramWindows windows; // the program starts in the piece-movement mode
     windows.fChess.show();

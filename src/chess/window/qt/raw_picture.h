@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A picture kept in raw form, so that showing it costs no decoding: a 16-byte head (the
-// letters "QRAW", then width, height and bytes per line as 32-bit numbers in this machine's
-// order) followed by the lines of 32-bit pixels (QImage::Format_RGB32). The build turns the
-// board picture into this form and compiles it into the program.
+// A picture kept in raw form, so that showing it costs no decoding: a 20-byte head (the
+// letters "QRAW", then width, height, bytes per line and the QImage pixel format as 32-bit
+// numbers in this machine's order) followed by the lines of 32-bit pixels, either opaque
+// (QImage::Format_RGB32) or with premultiplied alpha (QImage::Format_ARGB32_Premultiplied).
+// The build turns the board picture and the program icon into this form and compiles them
+// into the program.
 
 #include <QByteArray>
 #include <QImage>
 
 namespace chess::qt {
 
-// The raw form of `picture`.
+// The size of the head in front of the pixels.
+inline constexpr qsizetype RawPictureHeadSize = 20;
+
+// The raw form of `picture`: with alpha where the picture has an alpha channel.
 QByteArray RawPictureBytes(const QImage& picture);
 
 // The picture held in raw form at `data`, which must outlive the result. Where `data` lies

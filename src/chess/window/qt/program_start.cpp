@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chess/window/qt/program_start.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QResource>
+
+#include "chess/window/qt/raw_picture.h"
+#include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
+
+namespace chess {
+
+QIcon ProgramIcon() {
+    const QResource raw(QStringLiteral(":/pictures/quorvane.raw"));
+    return QIcon(QPixmap::fromImage(qt::RawPicture(raw.data(), raw.size())));
+}
+
+void PrepareApplication() {
+    common::qt::UseProgramFonts();
+    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // The program's texts and Qt's own in the system's language, where Quorvane has it.
+    common::qt::UseSystemLanguage();
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+} // namespace chess
