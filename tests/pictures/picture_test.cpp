@@ -193,9 +193,8 @@ TEST(ProgramIcon, IsTheDrawnIconWithItsTransparency) {
     ASSERT_EQ(drawn.size(), QSize(256, 256));
     const QIcon icon = chess::ProgramIcon();
     ASSERT_EQ(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
-    const QImage shown = icon.pixmap(QSize(256, 256))
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown =
+        icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(shown, drawn);
     EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
 }

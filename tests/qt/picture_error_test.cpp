@@ -3,9 +3,13 @@
 // there, and the program goes on.
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "chess/window/qt/picture_file.h"
 #include "support/qt/qt_fixture.h"
 
 namespace {
@@ -76,6 +80,35 @@ TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_w.jpg"))
         << watcher.Boxes[0].Text.toStdString();
+}
+
+// A kept picture stands for the file its path reaches: a file put in the place of another is
+// read, even when its size and time of change are those of the file it replaces.
+TEST(PictureFiles, AFilePutInThePlaceOfAnotherIsReadAgain) {
+    RunFolder folder;
+    const auto bytes = [](const char* path) {
+        QFile file{QString::fromLatin1(path)};
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray white = bytes("res/empty_w.jpg"), black = bytes("res/empty_b.jpg");
+    ASSERT_FALSE(white.isEmpty());
+    ASSERT_FALSE(black.isEmpty());
+    // Bytes after a JPEG picture's end are no part of it: both files get the same size.
+    const qsizetype size = std::max(white.size(), black.size());
+    white.append(QByteArray(size - white.size(), '\0'));
+    black.append(QByteArray(size - black.size(), '\0'));
+    folder.WriteFile(QStringLiteral("res/shown.jpg"), white);
+    folder.WriteFile(QStringLiteral("res/other.jpg"), black);
+    const auto changed = std::filesystem::last_write_time("res/shown.jpg");
+    std::filesystem::last_write_time("res/other.jpg", changed);
+
+    chess::qt::PictureFiles files;
+    const QImage before = files.Load("./res/shown.jpg").toImage();
+    std::filesystem::rename("res/other.jpg", "res/shown.jpg");
+    ASSERT_EQ(std::filesystem::last_write_time("res/shown.jpg"), changed);
+    const QImage after = files.Load("./res/shown.jpg").toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, chess::qt::ReadJpeg("./res/shown.jpg").toImage());
 }
 
 } // namespace

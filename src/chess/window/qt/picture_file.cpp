@@ -4,7 +4,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtGlobal>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "common/file_load_error.h"
 
@@ -37,23 +42,47 @@ QPixmap ReadJpeg(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
-// A kept picture is used again only while the same file (same absolute place, so a change of
-// the current directory counts) has the same time and size; otherwise the file is read anew.
-QPixmap PictureFiles::Load(const std::string& path) {
+std::optional<FileStamp> StampOf(const std::string& path) {
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    // One stat: the device and file number say which file the path reaches from here, so a
+    // change of the current directory or a file put in the place of another counts as a change.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    stamp.Device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.File = static_cast<std::uint64_t>(status.st_ino);
+    stamp.Size = static_cast<std::uintmax_t>(status.st_size);
+#ifdef Q_OS_DARWIN
+    const timespec modified = status.st_mtimespec;
+#else
+    const timespec modified = status.st_mtim;
+#endif
+    stamp.Modified = static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec;
+#else
+    // Systems without file numbers: the file's absolute place stands for which file it is.
     std::error_code error;
-    const std::filesystem::path where = std::filesystem::absolute(path, error);
-    const auto modified = std::filesystem::last_write_time(where, error);
-    if (error) throw common::FileLoadError(path);
-    const auto size = std::filesystem::file_size(where, error);
-    if (error) throw common::FileLoadError(path);
+    stamp.Where = std::filesystem::absolute(path, error);
+    if (error) return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(stamp.Where, error);
+    if (error) return std::nullopt;
+    stamp.Modified = modified.time_since_epoch().count();
+    stamp.Size = std::filesystem::file_size(stamp.Where, error);
+    if (error) return std::nullopt;
+#endif
+    return stamp;
+}
+
+// A kept picture is used again only while its file has the same stamp; otherwise the file is
+// read anew.
+QPixmap PictureFiles::Load(const std::string& path) {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp) throw common::FileLoadError(path);
 
     auto found = decoded_.find(path);
-    if (found != decoded_.end() && found->second.Where == where &&
-        found->second.Modified == modified && found->second.Size == size)
-        return found->second.Picture;
+    if (found != decoded_.end() && found->second.Stamp == *stamp) return found->second.Picture;
     decoded_.erase(path);
     QPixmap picture = ReadJpeg(path);
-    decoded_.emplace(path, Entry{where, modified, size, picture});
+    decoded_.emplace(path, Entry{*stamp, picture});
     return picture;
 }
 

@@ -5,11 +5,28 @@
 // its file stays the same; a file that has gone or changed is read again.
 
 #include <QPixmap>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace chess::qt {
+
+// What tells one state of a file from another: which file it is (device and file number where
+// the system has them, otherwise its absolute place), its size and the time of its last change.
+struct FileStamp {
+    std::uint64_t Device = 0, File = 0;
+    std::filesystem::path Where;
+    std::uintmax_t Size = 0;
+    std::int64_t Modified = 0; // nanoseconds, or the system's own unit where it has no nanoseconds
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path`, relative to the current directory, from one question to the
+// file system where the system allows it; nothing when the file cannot be asked about.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 class PictureFiles {
   public:
@@ -20,9 +37,7 @@ class PictureFiles {
 
   private:
     struct Entry {
-        std::filesystem::path Where; // the file as found, absolute
-        std::filesystem::file_time_type Modified;
-        std::uintmax_t Size = 0;
+        FileStamp Stamp;
         QPixmap Picture;
     };
     std::unordered_map<std::string, Entry> decoded_;
