@@ -30,6 +30,9 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     EXPECT_EQ(window.pos(), QPoint(402, 191));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The contents are made when the window is first shown, and start with the quick title.
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>(), nullptr);
+    program.fHelp.show();
     EXPECT_EQ(Title(program), "\"Quorvane\" quick start.");
     const auto* title = window.findChild<QLabel*>(QStringLiteral("stTitle"));
     EXPECT_EQ(title->geometry(), QRect(16, 16, 297, 32));

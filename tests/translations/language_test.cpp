@@ -135,9 +135,10 @@ TEST_F(Language, TheHelpTextIsTheLanguagesFile) {
     }
     Program program;
     BoxAnswerer answerer;
-    const auto* memo = program.fHelp.findChild<QPlainTextEdit*>("Memo1");
 
     program.Choose("mHelpQuick");
+    const auto* memo = program.fHelp.findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_NE(memo, nullptr);
     EXPECT_EQ(program.fHelp.findChild<QLabel*>("stTitle")->text(), Text(expected.HelpTitle));
     EXPECT_EQ(memo->toPlainText(), language.isEmpty()
                                        ? QStringLiteral("Quick start, line 1\nQuick start, line 2")

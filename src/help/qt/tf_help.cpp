@@ -25,16 +25,20 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing the main window ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    const QFont font = common::qt::UiFont(17);
-    setFont(font);
+    setFont(common::qt::UiFont(17));
     setFixedSize(1032, 529);
     move(402, 191);
+}
 
+// The title, the text box and the button, made when the window is first filled or shown: the
+// program starts without paying for the text box and its fixed-pitch font.
+void TfHelp::BuildContents() {
+    if (Memo1) return;
     stTitle =
         new QLabel(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."), this);
     stTitle->setObjectName(QStringLiteral("stTitle"));
     stTitle->setGeometry(16, 16, 297, 32);
-    QFont titleFont = font;
+    QFont titleFont = font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
     stTitle->setFont(titleFont);
@@ -54,11 +58,18 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
 }
 
+void TfHelp::setVisible(bool visible) {
+    if (visible) BuildContents();
+    QWidget::setVisible(visible);
+}
+
 void TfHelp::ClearText() {
+    BuildContents();
     Memo1->clear();
 }
 
 void TfHelp::SetTitle(const QString& title) {
+    BuildContents();
     stTitle->setText(title);
 }
 
@@ -96,6 +107,7 @@ void TfHelp::LoadHelpFile(const std::string& name) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1); // a byte-order mark is no text
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);    // the last line's end adds no line
+    BuildContents();
     Memo1->setPlainText(text);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: a title and one help text, shown beside the main window without blocking
-// it. The Help menu of the main window fills, shows and hides it.
+// it. The Help menu of the main window fills, shows and hides it. The window exists from the
+// start; its title, text box and button are made when it is first filled or shown.
 
 #include <QWidget>
 #include <string>
@@ -33,11 +34,16 @@ class TfHelp : public QWidget {
     // Hides the window; the text stays until the next help command replaces it.
     void btCloseClick();
 
+    // Makes the contents before the window is first shown.
+    void setVisible(bool visible) override;
+
   protected:
     // Keeps the window on the screen each time it is shown.
     void showEvent(QShowEvent* event) override;
 
   private:
+    void BuildContents();
+
     QLabel* stTitle = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* btClose = nullptr;
