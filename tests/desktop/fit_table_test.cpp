@@ -17,6 +17,7 @@
 
 #include <cstdio>
 
+#include "chess/window/qt/highlight_frames.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_language.h"
 #include "support/qt/qt_fixture.h"
@@ -60,6 +61,11 @@ int NeededWidth(const QLabel* label) {
            margins.right() + 2 * label->margin();
 }
 
+const QWidget* Frames(const QLabel* label) {
+    return label->parentWidget()->findChild<chess::qt::HighlightFrames*>(
+        QString(), Qt::FindDirectChildrenOnly);
+}
+
 // A caption in its box: within the given width; or, where the caption is marked as widening
 // (the bold 18 px captions "Pieces:" and "Chess pieces move hints." need a few pixels more
 // than their boxes), wide enough for the caption and clear of every other component.
@@ -76,7 +82,9 @@ void ExpectCaptionFits(const QLabel* label, QSize given, bool widens) {
     EXPECT_GE(label->width(), needed) << name;
     for (const QWidget* other :
          label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (other == label || !other->isVisible()) continue;
+        // The layer of the highlight frames covers the whole client area and paints only
+        // around pictures.
+        if (other == label || !other->isVisible() || other == Frames(label)) continue;
         EXPECT_FALSE(other->geometry().intersects(label->geometry()))
             << name << " overlaps " << other->objectName().toStdString();
     }

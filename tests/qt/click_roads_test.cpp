@@ -15,7 +15,6 @@
 namespace {
 
 using namespace qt_testing;
-using chess::qt::FrameBar;
 
 // Clicks field picture imField<number> of the field written as "e4".
 void ClickField(Program& program, const char* field) {
@@ -34,14 +33,14 @@ void ClickNamed(Program& program, const char* name) {
 
 // Where frame `frame` stands and in which colour, as "field e4 #00FF00"; "hidden" when hidden.
 std::string FrameOn(const Program& program, int frame) {
-    const FrameBar* top = program.fChess.Frames().Bar(frame, 1);
-    if (!top->isVisible()) return "hidden";
+    const chess::qt::HighlightFrames& frames = program.fChess.Frames();
+    if (!frames.Shown(frame)) return "hidden";
     for (int number = 1; number <= 64; ++number) {
         const QWidget* field =
             program.fChess.findChild<QWidget*>(QStringLiteral("imField%1").arg(number));
-        if (field->pos() != top->pos()) continue;
+        if (field->pos() != frames.TopLeft(frame)) continue;
         return "field " + chess::FieldName(chess::SquareOf(number)) + " " +
-               top->Colour().name().toUpper().toStdString();
+               frames.Colour(frame).name().toUpper().toStdString();
     }
     return "elsewhere";
 }

@@ -22,14 +22,15 @@ using namespace qt_testing;
 // Where frame `frame` stands and in which colour, as "e4 #00FF00" or "P1 #0000FF"; "hidden"
 // when hidden.
 std::string FrameOn(const Program& program, int frame) {
-    const chess::qt::FrameBar* top = program.fChess.Frames().Bar(frame, 1);
-    if (!top->isVisible()) return "hidden";
-    const std::string colour = " " + top->Colour().name().toUpper().toStdString();
+    const chess::qt::HighlightFrames& frames = program.fChess.Frames();
+    if (!frames.Shown(frame)) return "hidden";
+    const std::string colour = " " + frames.Colour(frame).name().toUpper().toStdString();
     for (int number = 1; number <= 64; ++number)
         if (program.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())->pos() ==
-            top->pos())
+            frames.TopLeft(frame))
             return chess::FieldName(chess::SquareOf(number)) + colour;
-    if (program.Child<QWidget>("imPiecesKing")->pos() == top->pos()) return "P1" + colour;
+    if (program.Child<QWidget>("imPiecesKing")->pos() == frames.TopLeft(frame))
+        return "P1" + colour;
     return "elsewhere" + colour;
 }
 
@@ -150,9 +151,9 @@ TEST(BoardCursorInWindow, AMouseClickHidesItUntilTheNextArrow) {
     keys.Click("e2");
     QWidget* e2 = program.Child<QWidget>("imField13");
     const QWidget* mark = program.Child<QWidget>("boardCursor");
-    const QWidget* bar = program.fChess.Frames().Bar(1, 1);
+    const QWidget* frames = &program.fChess.Frames();
     EXPECT_GT(mark->parentWidget()->children().indexOf(const_cast<QWidget*>(mark)),
-              mark->parentWidget()->children().indexOf(const_cast<QWidget*>(bar)));
+              mark->parentWidget()->children().indexOf(const_cast<QWidget*>(frames)));
 
     QTest::mouseClick(e2, Qt::LeftButton); // unselects the pawn through the cursor
     EXPECT_EQ(keys.CursorOn(), "hidden");

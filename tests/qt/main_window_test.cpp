@@ -20,7 +20,7 @@
 namespace {
 
 using namespace qt_testing;
-using chess::qt::FrameBar;
+using chess::qt::HighlightFrames;
 
 QString Name(const char* prefix, int number) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(number);
@@ -29,12 +29,12 @@ QString Name(const char* prefix, int number) {
 QStringList BarPositions(const chess::TfChess& window, int frame) {
     QStringList positions;
     for (int bar = 1; bar <= 4; ++bar) {
-        const FrameBar* shape = window.Frames().Bar(frame, bar);
+        const QRect shape = window.Frames().Bar(frame, bar);
         positions << QStringLiteral("%1,%2 %3x%4")
-                         .arg(shape->x())
-                         .arg(shape->y())
-                         .arg(shape->width())
-                         .arg(shape->height());
+                         .arg(shape.x())
+                         .arg(shape.y())
+                         .arg(shape.width())
+                         .arg(shape.height());
     }
     return positions;
 }
@@ -69,12 +69,9 @@ TEST(MainWindowStart, ShowsThePieceMovementModeOnAnEmptyBoard) {
               "Try to correctly move the chess pieces.");
     EXPECT_TRUE(program.Child<chess::qt::MemoBox>("edHint")->toPlainText().isEmpty());
 
-    const QList<FrameBar*> bars = window.findChildren<FrameBar*>();
-    ASSERT_EQ(bars.size(), 128);
-    for (const FrameBar* bar : bars)
-        EXPECT_TRUE(bar->isHidden());
-    for (int bar = 1; bar <= 4; ++bar)
-        EXPECT_EQ(window.Frames().Bar(1, bar)->Colour(), QColor(0, 0, 255));
+    for (int frame = 1; frame <= HighlightFrames::Count; ++frame)
+        EXPECT_FALSE(window.Frames().Shown(frame)) << "frame " << frame;
+    EXPECT_EQ(window.Frames().Colour(1), QColor(0, 0, 255));
 
     EXPECT_FALSE(program.Child<QPushButton>("btPawns")->isVisible());
     EXPECT_TRUE(program.Action("mOptionsColorWhite")->isChecked());
@@ -348,19 +345,29 @@ TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
     EXPECT_EQ(BarPositions(window, 32),
               QStringList({"512,70 60x4", "512,126 60x4", "512,70 4x60", "568,70 4x60"}));
 
-    const QWidget* field = program.Child<QWidget>("imField1");
-    const QObjectList& stack = window.centralWidget()->children();
-    for (int bar = 1; bar <= 4; ++bar) {
-        const FrameBar* shape = window.Frames().Bar(2, bar);
-        EXPECT_TRUE(shape->isVisible());
-        EXPECT_EQ(shape->Colour(), QColor(0xFF, 0x00, 0x00));
-        EXPECT_EQ(window.Frames().Bar(32, bar)->Colour(), QColor(0x00, 0xFA, 0x9A));
-        EXPECT_GT(stack.indexOf(shape), stack.indexOf(field)) << "bar " << bar << " is on top";
-    }
+    EXPECT_TRUE(window.Frames().Shown(2));
+    EXPECT_EQ(window.Frames().Colour(2), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(window.Frames().Colour(32), QColor(0x00, 0xFA, 0x9A));
+
+    // On the screen: the bars in their colour above the picture, its middle untouched; the
+    // layer that paints them lies above every picture.
+    QWidget* client = window.centralWidget();
+    const auto pixel = [client](int x, int y) { return client->grab().toImage().pixelColor(x, y); };
+    const QColor middle = pixel(100, 542);
+    for (const QPoint onBar :
+         {QPoint(100, 513), QPoint(100, 570), QPoint(71, 540), QPoint(128, 540)})
+        EXPECT_EQ(pixel(onBar.x(), onBar.y()), QColor(0xFF, 0x00, 0x00))
+            << onBar.x() << "," << onBar.y();
+    EXPECT_NE(middle, QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(pixel(540, 71), QColor(0x00, 0xFA, 0x9A));
+    const QObjectList& stack = client->children();
+    const auto* field = program.Child<QWidget>("imField1");
+    EXPECT_GT(stack.indexOf(&window.Frames()), stack.indexOf(field));
 
     window.HideFrame(2);
-    for (int bar = 1; bar <= 4; ++bar)
-        EXPECT_TRUE(window.Frames().Bar(2, bar)->isHidden());
+    EXPECT_FALSE(window.Frames().Shown(2));
+    EXPECT_NE(pixel(100, 513), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(pixel(100, 542), middle);
     EXPECT_EQ(BarPositions(window, 2).front(), "70,512 60x4") << "a hidden frame stays put";
 }
 
@@ -372,8 +379,8 @@ TEST(PaletteClicks, ChoosingAPieceFramesItInBlue) {
     QTest::mouseClick(program.Child<QWidget>("imPiecesQueen"), Qt::LeftButton);
     EXPECT_EQ(window.State().PaletteIndex, 2);
     EXPECT_EQ(BarPositions(window, 1).front(), "710,259 60x4");
-    EXPECT_TRUE(window.Frames().Bar(1, 1)->isVisible());
-    EXPECT_EQ(window.Frames().Bar(1, 1)->Colour(), QColor(0, 0, 255));
+    EXPECT_TRUE(window.Frames().Shown(1));
+    EXPECT_EQ(window.Frames().Colour(1), QColor(0, 0, 255));
 
     // A click on the frame's edge reaches the picture beneath it.
     QTest::mouseClick(program.Child<QWidget>("imPiecesPion5"), Qt::LeftButton);
@@ -394,7 +401,7 @@ TEST(PaletteClicks, ASwitchedOffPictureIgnoresClicksAndLooksTheSame) {
     window.SetPaletteEnabled(3, false);
     QTest::mouseClick(rook, Qt::LeftButton);
     EXPECT_EQ(window.State().PaletteIndex, 0);
-    EXPECT_FALSE(window.Frames().Bar(1, 1)->isVisible());
+    EXPECT_FALSE(window.Frames().Shown(1));
     EXPECT_EQ(rook->grab().toImage(), before);
 
     window.SetPaletteEnabled(3, true);
@@ -415,8 +422,8 @@ TEST(FieldClicks, EachFieldPictureReportsItsOwnField) {
 
     QTest::mouseClick(program.Child<QWidget>("imField40"), Qt::LeftButton);
     EXPECT_EQ(BarPositions(window, 2).front(), "512,259 60x4");
-    EXPECT_TRUE(window.Frames().Bar(2, 1)->isVisible());
-    EXPECT_EQ(window.Frames().Bar(2, 1)->Colour(), QColor(0x00, 0xFF, 0x00));
+    EXPECT_TRUE(window.Frames().Shown(2));
+    EXPECT_EQ(window.Frames().Colour(2), QColor(0x00, 0xFF, 0x00));
 }
 
 } // namespace

@@ -21,7 +21,6 @@ namespace robustness {
 namespace {
 
 using chess::qt::ClickablePicture;
-using chess::qt::FrameBar;
 using testing_support::Where;
 
 constexpr chess::OneBasedArray<const char*, 16> PaletteObjectNames{
@@ -221,25 +220,17 @@ std::string WindowSession::BrokenFrames() const {
     const chess::qt::HighlightFrames& frames = program_.fChess.Frames();
     for (int frame = 1; frame <= chess::qt::HighlightFrames::Count; ++frame) {
         const std::string which = "frame " + std::to_string(frame);
-        int hidden = 0;
-        for (int bar = 1; bar <= 4; ++bar)
-            hidden += frames.Bar(frame, bar)->isHidden() ? 1 : 0;
-        if (hidden == 4) continue;
-        if (hidden != 0) return which + " has " + std::to_string(hidden) + " bars hidden";
-        const FrameBar* top = frames.Bar(frame, 1);
-        const QPoint corner = top->pos();
+        if (!frames.Shown(frame)) continue;
+        const QPoint corner = frames.TopLeft(frame);
         const QRect expected[] = {{corner, QSize(60, 4)},
                                   {corner + QPoint(0, 56), QSize(60, 4)},
                                   {corner, QSize(4, 60)},
                                   {corner + QPoint(56, 0), QSize(4, 60)}};
-        for (int bar = 1; bar <= 4; ++bar) {
-            const FrameBar* shape = frames.Bar(frame, bar);
-            if (shape->geometry() != expected[bar - 1])
+        for (int bar = 1; bar <= 4; ++bar)
+            if (frames.Bar(frame, bar) != expected[bar - 1])
                 return which + ": bar " + std::to_string(bar) + " out of place";
-            if (shape->Colour() != top->Colour()) return which + " has bars of two colours";
-        }
-        if (!FrameColours.count(top->Colour().rgb()))
-            return which + " in colour " + top->Colour().name().toStdString();
+        if (!FrameColours.count(frames.Colour(frame).rgb()))
+            return which + " in colour " + frames.Colour(frame).name().toStdString();
         const auto framed = pictures.find({corner.x(), corner.y()});
         if (framed == pictures.end() || framed->second != 1)
             return which + " around no picture, at " + std::to_string(corner.x()) + "," +

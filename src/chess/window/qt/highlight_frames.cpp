@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/highlight_frames.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace chess::qt {
@@ -8,10 +9,7 @@ namespace chess::qt {
 namespace {
 
 // Offset and size of each bar relative to the framed 60 x 60 picture.
-struct BarShape {
-    int Left, Top, Width, Height;
-};
-constexpr OneBasedArray<BarShape, 4> BarShapes{{{
+constexpr OneBasedArray<QRect, 4> BarShapes{{{
     {0, 0, 60, 4},  // top
     {0, 56, 60, 4}, // bottom
     {0, 0, 4, 60},  // left
@@ -20,47 +18,50 @@ constexpr OneBasedArray<BarShape, 4> BarShapes{{{
 
 } // namespace
 
-FrameBar::FrameBar(QWidget* parent) : QWidget(parent) {
+HighlightFrames::HighlightFrames(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("highlightFrames"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(parent->rect());
+    frames_[SelectionFrame].Colour = QColor(Blue.Red, Blue.Green, Blue.Blue);
+    raise();
 }
 
-void FrameBar::SetColour(QColor colour) {
-    if (colour == colour_) return;
-    colour_ = colour;
-    update();
-}
-
-// Outline and filling in the same colour: the bar is one solid rectangle.
-void FrameBar::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.fillRect(rect(), colour_);
-}
-
-void HighlightFrames::Create(QWidget* parent) {
-    for (int frame = 1; frame <= Count; ++frame)
-        for (int bar = 1; bar <= 4; ++bar) {
-            auto* shape = new FrameBar(parent);
-            shape->resize(BarShapes[bar].Width, BarShapes[bar].Height);
-            if (frame == SelectionFrame) shape->SetColour(QColor(Blue.Red, Blue.Green, Blue.Blue));
-            shape->hide();
-            shape->raise();
-            bars_[frame][bar] = shape;
-        }
+QRect HighlightFrames::Bar(int frame, int bar) const {
+    return BarShapes[bar].translated(frames_[frame].TopLeft);
 }
 
 void HighlightFrames::Show(int frame, QPoint topLeft, QColor colour) {
-    for (int bar = 1; bar <= 4; ++bar)
-        bars_[frame][bar]->move(topLeft + QPoint(BarShapes[bar].Left, BarShapes[bar].Top));
-    for (int bar = 1; bar <= 4; ++bar)
-        bars_[frame][bar]->SetColour(colour);
-    for (int bar = 1; bar <= 4; ++bar)
-        bars_[frame][bar]->show();
+    Frame& shown = frames_[frame];
+    if (shown.Shown && shown.TopLeft == topLeft && shown.Colour == colour) return;
+    UpdateBars(frame); // where it was
+    shown = {true, topLeft, colour};
+    UpdateBars(frame);
 }
 
 void HighlightFrames::Hide(int frame) {
+    if (!frames_[frame].Shown) return;
+    UpdateBars(frame);
+    frames_[frame].Shown = false;
+}
+
+void HighlightFrames::UpdateBars(int frame) {
+    if (!frames_[frame].Shown) return;
     for (int bar = 1; bar <= 4; ++bar)
-        bars_[frame][bar]->hide();
+        update(Bar(frame, bar));
+}
+
+// Each bar is one solid rectangle; frames are painted in their order, so a later frame covers
+// an earlier one where they meet.
+void HighlightFrames::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (int frame = 1; frame <= Count; ++frame) {
+        if (!frames_[frame].Shown) continue;
+        for (int bar = 1; bar <= 4; ++bar) {
+            const QRect shape = Bar(frame, bar);
+            if (event->region().intersects(shape)) painter.fillRect(shape, frames_[frame].Colour);
+        }
+    }
 }
 
 } // namespace chess::qt

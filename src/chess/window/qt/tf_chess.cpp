@@ -235,10 +235,8 @@ void TfChess::CreateMenu() {
 // start-up, which ends in the piece-movement mode. A picture that cannot be loaded ends it
 // with the error box; the window opens all the same.
 void TfChess::FormCreate() {
-    common::qt::RunGuarded(this, [this] {
-        Frames_.Create(centralWidget());
-        training_.FormCreate();
-    });
+    Frames_ = new qt::HighlightFrames(centralWidget());
+    common::qt::RunGuarded(this, [this] { training_.FormCreate(); });
 }
 
 void TfChess::Guarded(void (Training::*handler)()) {

@@ -52,7 +52,7 @@ class TfChess : public QMainWindow, public ChessView {
     void SetPositionChooserDisplay(std::function<void(position::TfPosition&)> display);
 
     const TrainingState& State() const { return training_.State(); }
-    const qt::HighlightFrames& Frames() const { return Frames_; }
+    const qt::HighlightFrames& Frames() const { return *Frames_; }
 
     // ChessView: what the training logic asks of the window.
     void LoadPicture(Picture picture, const PictureFile& file) override;
@@ -109,7 +109,7 @@ class TfChess : public QMainWindow, public ChessView {
     QAction* mOptionsColorBlack = nullptr;
     QAction* mOptionsMess = nullptr;
     QAction* mOptionsErrors = nullptr;
-    qt::HighlightFrames Frames_;
+    qt::HighlightFrames* Frames_ = nullptr;
     qt::PictureFiles pictureFiles_;
     qt::PictureAccessibility accessibility_;
 

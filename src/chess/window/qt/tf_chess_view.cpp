@@ -67,12 +67,12 @@ void TfChess::SetPaletteEnabled(int slot, bool enabled) {
 }
 
 void TfChess::ShowFrame(int frame, Picture picture, FrameColor colour) {
-    Frames_.Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
+    Frames_->Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
     accessibility_.FrameShown(frame, PictureOf(picture), colour);
 }
 
 void TfChess::HideFrame(int frame) {
-    Frames_.Hide(frame);
+    Frames_->Hide(frame);
     accessibility_.FrameHidden(frame);
 }
 
