@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QtGlobal>
 #include <system_error>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -37,9 +38,10 @@ QPixmap ReadJpeg(const std::string& path) {
     bytes.open(QIODevice::ReadOnly);
     QImageReader reader(&bytes);
     if (reader.format() != "jpeg") throw common::FileLoadError(path);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) throw common::FileLoadError(path);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(image)); // takes over the pixels instead of copying
+
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {
