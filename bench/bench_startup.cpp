@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first shown main window, timed over whole processes: the program's three
 // windows against an empty main window with a menu bar. Both are started alternately in the
-// same run folder; each reports the steady-clock moment its window is first painted, and the
-// time from starting the process to that moment is taken, with the process's peak resident
-// memory up to then. Prints the medians, the time ratio and the memory difference.
+// same run folder, on one and the same processor; each reports the steady-clock moment its
+// window is first painted, and the time from starting the process to that moment is taken,
+// with the process's peak resident memory up to then. Prints the medians, the time ratio and
+// the memory difference.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "bench_folder.h"
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -40,6 +45,28 @@ Start TimeToFirstShown(const QString& program, const QString& folder) {
     return {std::chrono::duration<double, std::milli>(since).count(), peakKiB / 1024.0};
 }
 
+// Keeps this process and the programs it starts on the last processor it may use, and returns
+// that processor's number (-1 where the system does not let it choose). Processes that land on
+// different processors start at different speeds (on a virtual machine one processor may also
+// serve the interrupts), and the medians of the two programs would jump between those speeds.
+int UseOneProcessor() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+    int last = -1;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) last = cpu;
+    if (last < 0) return -1;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(last, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0 ? last : -1;
+#else
+    return -1;
+#endif
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -55,6 +82,7 @@ int main(int argc, char* argv[]) {
     const QString empty = here + QStringLiteral("/startup_empty_window");
     QTemporaryDir folder;
     bench_support::WriteRunFolder(folder.path());
+    const int processor = UseOneProcessor();
 
     constexpr int Runs = 31;
     std::vector<double> program, yardstick, programMiB, yardstickMiB;
@@ -74,7 +102,9 @@ int main(int argc, char* argv[]) {
     }
     const double p = Median(program), e = Median(yardstick);
     const double pm = Median(programMiB), em = Median(yardstickMiB);
-    std::printf("Start-up to the first shown main window, median of %d processes each:\n", Runs);
+    std::printf("Start-up to the first shown main window, median of %d processes each", Runs);
+    if (processor >= 0) std::printf(", all on processor %d", processor);
+    std::printf(":\n");
     std::printf("                                 wall time   peak memory\n");
     std::printf("  Quorvane (three windows)      %8.1f ms  %8.1f MiB\n", p, pm);
     std::printf("  empty main window, menu bar   %8.1f ms  %8.1f MiB\n", e, em);
