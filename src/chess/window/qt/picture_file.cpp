@@ -41,7 +41,6 @@ QPixmap ReadJpeg(const std::string& path) {
     QImage image = reader.read();
     if (image.isNull()) throw common::FileLoadError(path);
     return QPixmap::fromImage(std::move(image)); // takes over the pixels instead of copying
-
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) {
