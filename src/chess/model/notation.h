@@ -11,6 +11,10 @@
 
 namespace chess {
 
+// Numbers of the king and the two rooks in a side's list (and palette slots): the rook of
+// number 3 starts on column a, that of number 4 on column h.
+inline constexpr int KingNumber = 1, FirstRookNumber = 3, SecondRookNumber = 4;
+
 // The fixed piece order of each side, which is also the palette's slot order.
 inline constexpr OneBasedArray<std::string_view, PiecesPerSide> PaletteNames{
     {"king", "queen", "rook", "rook", "knight", "knight", "bishop", "bishop", "pawn", "pawn",

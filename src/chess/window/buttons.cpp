@@ -42,9 +42,6 @@ constexpr CastledSquares WhiteQueenside{
         "Quorvane",
         "Showing queenside castling with white pieces and kingside castling with black pieces...")};
 
-// Piece numbers of the king and the two rooks in a side's list.
-constexpr int KingNumber = 1, FirstRookNumber = 3, SecondRookNumber = 4;
-
 void PlaceOn(TPiece& piece, int col, int row) {
     piece.Col = col;
     piece.Row = row;

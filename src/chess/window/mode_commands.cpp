@@ -177,9 +177,9 @@ void Training::PlaceCastlingPieces() {
     }
     TPieces& own = state_.UserPieces();
     const int backRow = BackRow(state_.UserColor);
-    own[1] = {own[1].Name, KingColumn, backRow};
-    own[3] = {own[3].Name, QueensideRookColumn, backRow};
-    own[4] = {own[4].Name, KingsideRookColumn, backRow};
+    own[KingNumber] = {own[KingNumber].Name, KingColumn, backRow};
+    own[FirstRookNumber] = {own[FirstRookNumber].Name, QueensideRookColumn, backRow};
+    own[SecondRookNumber] = {own[SecondRookNumber].Name, KingsideRookColumn, backRow};
 }
 
 // The chooser's choice, or its first position when there is none, becomes the piece squares
@@ -187,7 +187,6 @@ void Training::PlaceCastlingPieces() {
 void Training::LoadChosenPosition() {
     std::optional<PositionFields> chosen = view_.ChoosePosition();
     if (!chosen) chosen = position::SelectPosition(position::OpeningI);
-    state_.Tables.EmptyAll();
     LoadPosition(*chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
 }
 

@@ -2,7 +2,6 @@
 #include "chess/window/qt/high_density_picture.h"
 
 #include <QPainter>
-#include <QResource>
 
 #include "chess/window/qt/raw_picture.h"
 
@@ -13,12 +12,7 @@ namespace {
 // The picture in `file`: a raw resource is taken as it lies in the program, anything else is
 // decoded.
 QImage ReadPicture(const QString& file) {
-    if (file.endsWith(QLatin1String(".raw"))) {
-        const QResource resource(file);
-        if (resource.compressionAlgorithm() != QResource::NoCompression) return {};
-        return RawPicture(resource.data(), resource.size());
-    }
-    return QImage(file);
+    return file.endsWith(QLatin1String(".raw")) ? RawResourcePicture(file) : QImage(file);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ QPixmap ReadJpeg(const std::string& path) {
     return QPixmap::fromImage(std::move(image)); // takes over the pixels instead of copying
 }
 
-std::optional<FileStamp> StampOf(const std::string& path) {
+std::optional<PictureFiles::FileStamp> PictureFiles::StampOf(const std::string& path) {
     FileStamp stamp;
 #ifdef Q_OS_UNIX
     // One stat: the device and file number say which file the path reaches from here, so a
@@ -79,11 +79,10 @@ QPixmap PictureFiles::Load(const std::string& path) {
     const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp) throw common::FileLoadError(path);
 
-    auto found = decoded_.find(path);
+    const auto found = decoded_.find(path);
     if (found != decoded_.end() && found->second.Stamp == *stamp) return found->second.Picture;
-    decoded_.erase(path);
     QPixmap picture = ReadJpeg(path);
-    decoded_.emplace(path, Entry{*stamp, picture});
+    decoded_.insert_or_assign(path, Entry{*stamp, picture});
     return picture;
 }
 

@@ -13,21 +13,6 @@
 
 namespace chess::qt {
 
-// What tells one state of a file from another: which file it is (device and file number where
-// the system has them, otherwise its absolute place), its size and the time of its last change.
-struct FileStamp {
-    std::uint64_t Device = 0, File = 0;
-    std::filesystem::path Where;
-    std::uintmax_t Size = 0;
-    std::int64_t Modified = 0; // nanoseconds, or the system's own unit where it has no nanoseconds
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-// The stamp of the file at `path`, relative to the current directory, from one question to the
-// file system where the system allows it; nothing when the file cannot be asked about.
-std::optional<FileStamp> StampOf(const std::string& path);
-
 class PictureFiles {
   public:
     // The JPEG picture at `path`, relative to the current directory. Throws
@@ -36,6 +21,21 @@ class PictureFiles {
     QPixmap Load(const std::string& path);
 
   private:
+    // What tells one state of a file from another: which file it is (device and file number
+    // where the system has them, otherwise its absolute place), its size and the time of its
+    // last change.
+    struct FileStamp {
+        std::uint64_t Device = 0, File = 0;
+        std::filesystem::path Where;
+        std::uintmax_t Size = 0;
+        std::int64_t Modified = 0; // nanoseconds, or the system's own unit without nanoseconds
+
+        bool operator==(const FileStamp&) const = default;
+    };
+    // The stamp of the file at `path`, relative to the current directory, from one question to
+    // the file system where the system allows it; nothing when the file cannot be asked about.
+    static std::optional<FileStamp> StampOf(const std::string& path);
+
     struct Entry {
         FileStamp Stamp;
         QPixmap Picture;

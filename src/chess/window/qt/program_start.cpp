@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QResource>
 
 #include "chess/window/qt/raw_picture.h"
 #include "common/qt/program_fonts.h"
@@ -12,8 +11,8 @@
 namespace chess {
 
 QIcon ProgramIcon() {
-    const QResource raw(QStringLiteral(":/pictures/quorvane.raw"));
-    return QIcon(QPixmap::fromImage(qt::RawPicture(raw.data(), raw.size())));
+    return QIcon(
+        QPixmap::fromImage(qt::RawResourcePicture(QStringLiteral(":/pictures/quorvane.raw"))));
 }
 
 void PrepareApplication() {

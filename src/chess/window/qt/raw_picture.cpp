@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/raw_picture.h"
 
+#include <QResource>
+
 #include <cstdint>
 #include <cstring>
 
@@ -57,6 +59,13 @@ QImage RawPicture(const uchar* data, qsizetype size) {
         std::memcpy(copy.scanLine(y), pixels + static_cast<qsizetype>(y) * head.BytesPerLine,
                     static_cast<size_t>(head.Width) * 4);
     return copy;
+}
+
+QImage RawResourcePicture(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return RawPicture(resource.data(), resource.size());
 }
 
 } // namespace chess::qt

@@ -23,4 +23,9 @@ QByteArray RawPictureBytes(const QImage& picture);
 // picture when the data is not a whole raw picture.
 QImage RawPicture(const uchar* data, qsizetype size);
 
+// The picture held in raw form in the resource `path` (":/pictures/board.raw"), shown from the
+// program's data in place. A null picture when there is no such resource, or when it is
+// stored compressed.
+QImage RawResourcePicture(const QString& path);
+
 } // namespace chess::qt
