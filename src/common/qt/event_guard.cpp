@@ -2,20 +2,17 @@
 #include "common/qt/event_guard.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QString>
 
 #include "common/file_load_error.h"
+#include "common/qt/message_box.h"
 
 namespace common::qt {
 
 namespace {
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvane"), text, QMessageBox::Ok,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessageBox(parent, QMessageBox::Critical, QStringLiteral("Quorvane"), text);
 }
 
 } // namespace

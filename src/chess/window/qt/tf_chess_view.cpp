@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/qt/tf_chess.h"
+#include "common/qt/message_box.h"
 #include "common/qt/program_texts.h"
 #include "help/qt/tf_help.h"
 #include "position/qt/tf_position.h"
@@ -82,10 +82,9 @@ void TfChess::HideFrame(int frame) {
 void TfChess::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
     QString lines = common::qt::Translated(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    common::qt::Translated(caption), lines, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    common::qt::ShowMessageBox(
+        this, kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+        common::qt::Translated(caption), lines);
 }
 
 void TfChess::SetCaption(Caption caption, std::string_view text) {
