@@ -78,7 +78,8 @@ void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
             if (row <= 2 || row >= 7)
                 name = FieldFileName(row == 1 || row == 8 ? backRow[column - 1] : "pawn", row <= 2,
                                      dark);
-            painter.drawImage(FieldLeft[column - 1], FieldTop[row - 1], QImage(res.filePath(name)));
+            const chess::geometry::Point at = chess::geometry::FieldPosition(column, row);
+            painter.drawImage(at.X, at.Y, QImage(res.filePath(name)));
         }
     painter.end();
     Save(window, preview.filePath("window.png"));
