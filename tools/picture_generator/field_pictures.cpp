@@ -2,6 +2,7 @@
 #include "field_pictures.h"
 
 #include "geometry.h"
+#include "pieces.h"
 #include "wood.h"
 
 namespace pictures {
@@ -10,11 +11,10 @@ QImage EmptyField(bool dark) {
     return WoodTexture(QSize(FieldSize, FieldSize), dark ? DarkSquareWood() : LightSquareWood());
 }
 
-QImage PieceField(const PieceArtist& artist, std::string_view piece, bool whitePiece,
-                  bool darkSquare) {
+QImage PieceField(std::string_view piece, bool whitePiece, bool darkSquare) {
     QImage image = EmptyField(darkSquare);
     QPainter painter(&image);
-    artist.Draw(painter, QRectF(0, 0, FieldSize, FieldSize), piece, whitePiece);
+    DrawPiece(painter, QRectF(0, 0, FieldSize, FieldSize), piece, whitePiece);
     return image;
 }
 

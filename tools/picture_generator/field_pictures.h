@@ -7,15 +7,12 @@
 
 #include <string_view>
 
-#include "pieces.h"
-
 namespace pictures {
 
 // An empty square; dark chooses the walnut square, otherwise the maple one.
 QImage EmptyField(bool dark);
 
 // A piece on a square.
-QImage PieceField(const PieceArtist& artist, std::string_view piece, bool whitePiece,
-                  bool darkSquare);
+QImage PieceField(std::string_view piece, bool whitePiece, bool darkSquare);
 
 } // namespace pictures

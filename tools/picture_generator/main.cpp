@@ -46,13 +46,13 @@ QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare) 
            (whitePiece ? "w" : "b") + (darkSquare ? "b" : "w") + ".jpg";
 }
 
-void WriteFieldPictures(const PieceArtist& artist, const QDir& res) {
+void WriteFieldPictures(const QDir& res) {
     Save(EmptyField(false), res.filePath("empty_w.jpg"), JpegQuality);
     Save(EmptyField(true), res.filePath("empty_b.jpg"), JpegQuality);
     for (std::string_view piece : PieceNames)
         for (bool whitePiece : {true, false})
             for (bool darkSquare : {false, true})
-                Save(PieceField(artist, piece, whitePiece, darkSquare),
+                Save(PieceField(piece, whitePiece, darkSquare),
                      res.filePath(FieldFileName(piece, whitePiece, darkSquare)), JpegQuality);
 }
 
@@ -107,14 +107,13 @@ int main(int argc, char** argv) {
             !source.mkpath("packaging/icons"))
             throw std::runtime_error("cannot create the output folders");
 
-        const PieceArtist artist;
-        WriteFieldPictures(artist, res);
+        WriteFieldPictures(res);
         const QImage board = BoardPicture(LoadFamily(LabelFont));
         Save(board, compiled.filePath("board.png"));
         Save(BoardPicture(LoadFamily(LabelFont), 2), compiled.filePath("board@2x.png"));
-        Save(ProgramIcon(artist, IconSize), compiled.filePath("quorvane.png"));
+        Save(ProgramIcon(IconSize), compiled.filePath("quorvane.png"));
         for (int size : SmallIconSizes)
-            Save(ProgramIcon(artist, size), icons.filePath(QString("quorvane-%1.png").arg(size)));
+            Save(ProgramIcon(size), icons.filePath(QString("quorvane-%1.png").arg(size)));
 
         if (argc == 3) {
             const QDir preview(QString::fromLocal8Bit(argv[2]));
