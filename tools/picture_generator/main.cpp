@@ -108,9 +108,10 @@ int main(int argc, char** argv) {
             throw std::runtime_error("cannot create the output folders");
 
         WriteFieldPictures(res);
-        const QImage board = BoardPicture(LoadFamily(LabelFont));
+        const QString labelFamily = LoadFamily(LabelFont);
+        const QImage board = BoardPicture(labelFamily);
         Save(board, compiled.filePath("board.png"));
-        Save(BoardPicture(LoadFamily(LabelFont), 2), compiled.filePath("board@2x.png"));
+        Save(BoardPicture(labelFamily, 2), compiled.filePath("board@2x.png"));
         Save(ProgramIcon(IconSize), compiled.filePath("quorvane.png"));
         for (int size : SmallIconSizes)
             Save(ProgramIcon(size), icons.filePath(QString("quorvane-%1.png").arg(size)));
