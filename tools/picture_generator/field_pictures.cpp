@@ -18,4 +18,13 @@ QImage PieceField(std::string_view piece, bool whitePiece, bool darkSquare) {
     return image;
 }
 
+QString FieldFileName(bool darkSquare) {
+    return darkSquare ? "empty_b.jpg" : "empty_w.jpg";
+}
+
+QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare) {
+    return QString::fromLatin1(piece.data(), qsizetype(piece.size())) + "_" +
+           (whitePiece ? "w" : "b") + (darkSquare ? "b" : "w") + ".jpg";
+}
+
 } // namespace pictures

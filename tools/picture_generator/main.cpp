@@ -41,14 +41,9 @@ void Save(const QImage& image, const QString& path, int quality = -1) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare) {
-    return QString::fromLatin1(piece.data(), qsizetype(piece.size())) + "_" +
-           (whitePiece ? "w" : "b") + (darkSquare ? "b" : "w") + ".jpg";
-}
-
 void WriteFieldPictures(const QDir& res) {
-    Save(EmptyField(false), res.filePath("empty_w.jpg"), JpegQuality);
-    Save(EmptyField(true), res.filePath("empty_b.jpg"), JpegQuality);
+    for (bool darkSquare : {false, true})
+        Save(EmptyField(darkSquare), res.filePath(FieldFileName(darkSquare)), JpegQuality);
     for (std::string_view piece : PieceNames)
         for (bool whitePiece : {true, false})
             for (bool darkSquare : {false, true})
@@ -74,7 +69,7 @@ void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) {
             const bool dark = IsDarkSquare(column, row);
-            QString name = dark ? "empty_b.jpg" : "empty_w.jpg";
+            QString name = FieldFileName(dark);
             if (row <= 2 || row >= 7)
                 name = FieldFileName(row == 1 || row == 8 ? backRow[column - 1] : "pawn", row <= 2,
                                      dark);
