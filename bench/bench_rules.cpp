@@ -3,11 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chess/model/load_position.h"
-#include "chess/model/notation.h"
 #include "chess/rules/judge_move.h"
 #include "chess/rules/piece_moves.h"
-#include "position/sample_positions.h"
+#include "rules/rules_fixture.h"
 
 namespace {
 
@@ -18,34 +16,11 @@ struct Position {
     CheckTables Tables;
 };
 
-void PutSide(TBoard& board, const TPieces& pieces, char colour) {
-    for (const TPiece& piece : pieces)
-        if (OnBoard(piece.Col, piece.Row)) {
-            board(piece.Col, piece.Row).Piece = piece.Name;
-            board(piece.Col, piece.Row).PieceColor = colour;
-        }
-}
-
 // Position 0 is the start position, 1..6 the sample positions.
 Position MakePosition(int number) {
-    TPieces white, black;
-    for (int k = 1; k <= 16; ++k)
-        white[k].Name = black[k].Name = PaletteNames[k];
-    Position p;
-    if (number == 0) {
-        SetStartSquares(white, black);
-    } else {
-        const auto f = position::SelectPosition(number);
-        LoadPosition(f, white, black, p.Tables);
-    }
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            p.Board(c, r).Color = FieldColor(c, r);
-            p.Board(c, r).Image = FieldPicture(c, r);
-        }
-    PutSide(p.Board, white, 'w');
-    PutSide(p.Board, black, 'b');
-    return p;
+    if (number == 0) return {rules_test::StartBoard(), CheckTables{}};
+    const rules_test::SamplePosition sample(number);
+    return {sample.Board, sample.Tables};
 }
 
 // PieceMoves for every piece of one position; the counter gives the time of one call.

@@ -11,16 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_folder.h"
-#include "chess/window/qt/tf_chess.h"
-#include "help/qt/tf_help.h"
-#include "position/qt/tf_position.h"
+#include "chess/window/qt/program_windows.h"
 
 namespace {
 
 void BM_ModeCommand(benchmark::State& state, const char* item) {
-    chess::TfChess window;
-    position::TfPosition chooser(&window);
-    window.SetPositionChooser(&chooser);
+    chess::ProgramWindows windows;
+    chess::TfChess& window = windows.fChess;
     window.SetPositionChooserDisplay([](position::TfPosition& shown) { shown.btSelectClick(); });
     window.show();
     QApplication::processEvents();

@@ -12,8 +12,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
 
-"$root/tools/install-deps.sh"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A new build folder is configured as `make build` configures it (installing the packages first),
+# so that a later `make build` does not configure and build everything again.
+if [ -f "$build/CMakeCache.txt" ]; then
+    "$root/tools/install-deps.sh"
+else
+    make -s -C "$root" configure BUILD="$build"
+fi
 cmake --build "$build" --target picture_generator -j "$(nproc)"
 preview="${1:-$build/picture-preview}"
 QT_QPA_PLATFORM=offscreen "$build/tools/picture_generator/picture_generator" "$root" "$preview"

@@ -11,8 +11,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
 modes=(mChessSetup mChessPieces mChessCastling mChessBegin mChessGame)
 
-"$root/tools/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured as `make build` configures it (installing the packages first), so that a later
+# `make build` does not configure and build everything again.
+make -s -C "$root" configure BUILD="$build" >/dev/null
 cmake --build "$build" --target quorvane_screenshot -j "$(nproc)"
 shoot() {
     mkdir -p "$(dirname "$1")"

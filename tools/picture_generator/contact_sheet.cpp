@@ -4,7 +4,9 @@
 #include <QPainter>
 
 #include <array>
+#include <string_view>
 
+#include "field_pictures.h"
 #include "geometry.h"
 
 namespace pictures {
@@ -17,14 +19,16 @@ constexpr int SmallStep = FieldSize + 4;
 constexpr int RowStep = Enlarged + 4;
 constexpr int LargeLeft = Gap + 4 * SmallStep + Gap;
 
-const std::array<QString, 7> RowNames{"empty", "king", "queen", "bishop", "knight", "rook", "pawn"};
+constexpr std::array<std::string_view, 7> RowNames{"empty",  "king", "queen", "bishop",
+                                                   "knight", "rook", "pawn"};
 
 // The files of a row in the order of its columns.
-QStringList RowFiles(const QString& name) {
-    if (name == "empty") return {"empty_w.jpg", "empty_b.jpg"};
+QStringList RowFiles(std::string_view name) {
+    if (name == "empty") return {FieldFileName(false), FieldFileName(true)};
     QStringList files;
-    for (const char* colours : {"ww", "wb", "bw", "bb"})
-        files << name + "_" + colours + ".jpg";
+    for (bool whitePiece : {true, false})
+        for (bool darkSquare : {false, true})
+            files << FieldFileName(name, whitePiece, darkSquare);
     return files;
 }
 

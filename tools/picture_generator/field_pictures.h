@@ -4,10 +4,9 @@
 // square, and every piece of either colour on either square.
 
 #include <QImage>
+#include <QString>
 
 #include <string_view>
-
-#include "pieces.h"
 
 namespace pictures {
 
@@ -15,7 +14,12 @@ namespace pictures {
 QImage EmptyField(bool dark);
 
 // A piece on a square.
-QImage PieceField(const PieceArtist& artist, std::string_view piece, bool whitePiece,
-                  bool darkSquare);
+QImage PieceField(std::string_view piece, bool whitePiece, bool darkSquare);
+
+// The file names of the field pictures: "empty_w.jpg" and "empty_b.jpg" for the empty light and
+// dark square, the piece's name with the piece colour and the square colour otherwise
+// ("knight_wb.jpg" is a white knight on a dark square).
+QString FieldFileName(bool darkSquare);
+QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare);
 
 } // namespace pictures

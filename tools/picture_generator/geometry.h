@@ -4,8 +4,6 @@
 // it, as the window places them. The board picture must show its squares exactly under the
 // field pictures.
 
-#include <array>
-
 #include "chess/window/board_geometry.h"
 
 namespace pictures {
@@ -14,21 +12,6 @@ inline constexpr int FieldSize = chess::geometry::PictureSize;
 inline constexpr int BoardSize = chess::geometry::BoardPictureSize;
 inline constexpr int BoardLeft = chess::geometry::BoardLeft;
 inline constexpr int BoardTop = chess::geometry::BoardTop;
-
-// Window position of the field picture of column 1..8 (left edge) and row 1..8 (top edge),
-// indexed from 0.
-inline constexpr std::array<int, 8> FieldLeft = [] {
-    std::array<int, 8> left{};
-    for (int column = 1; column <= 8; ++column)
-        left[column - 1] = chess::geometry::FieldLeft[column];
-    return left;
-}();
-inline constexpr std::array<int, 8> FieldTop = [] {
-    std::array<int, 8> top{};
-    for (int row = 1; row <= 8; ++row)
-        top[row - 1] = chess::geometry::FieldTop[row];
-    return top;
-}();
 
 // The field picture of column 1..8 (left edge) and row 1..8 (top edge), in board-picture
 // coordinates.

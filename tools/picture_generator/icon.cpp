@@ -3,11 +3,12 @@
 
 #include <QPainterPath>
 
+#include "pieces.h"
 #include "wood.h"
 
 namespace pictures {
 
-QImage ProgramIcon(const PieceArtist& artist, int size) {
+QImage ProgramIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -31,7 +32,7 @@ QImage ProgramIcon(const PieceArtist& artist, int size) {
     painter.drawImage(inner.topLeft() + QPointF(0, half), dark);
     painter.drawImage(inner.topLeft() + QPointF(half, half), light);
 
-    artist.Draw(painter, inner.adjusted(-0.04 * s, -0.04 * s, 0.04 * s, 0.04 * s), "knight", true);
+    DrawPiece(painter, inner.adjusted(-0.04 * s, -0.04 * s, 0.04 * s, 0.04 * s), "knight", true);
     return image;
 }
 

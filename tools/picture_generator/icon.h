@@ -4,10 +4,8 @@
 
 #include <QImage>
 
-#include "pieces.h"
-
 namespace pictures {
 
-QImage ProgramIcon(const PieceArtist& artist, int size);
+QImage ProgramIcon(int size);
 
 } // namespace pictures

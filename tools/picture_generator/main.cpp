@@ -41,18 +41,13 @@ void Save(const QImage& image, const QString& path, int quality = -1) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QString FieldFileName(std::string_view piece, bool whitePiece, bool darkSquare) {
-    return QString::fromLatin1(piece.data(), qsizetype(piece.size())) + "_" +
-           (whitePiece ? "w" : "b") + (darkSquare ? "b" : "w") + ".jpg";
-}
-
-void WriteFieldPictures(const PieceArtist& artist, const QDir& res) {
-    Save(EmptyField(false), res.filePath("empty_w.jpg"), JpegQuality);
-    Save(EmptyField(true), res.filePath("empty_b.jpg"), JpegQuality);
+void WriteFieldPictures(const QDir& res) {
+    for (bool darkSquare : {false, true})
+        Save(EmptyField(darkSquare), res.filePath(FieldFileName(darkSquare)), JpegQuality);
     for (std::string_view piece : PieceNames)
         for (bool whitePiece : {true, false})
             for (bool darkSquare : {false, true})
-                Save(PieceField(artist, piece, whitePiece, darkSquare),
+                Save(PieceField(piece, whitePiece, darkSquare),
                      res.filePath(FieldFileName(piece, whitePiece, darkSquare)), JpegQuality);
 }
 
@@ -74,11 +69,12 @@ void WritePreviews(const QDir& res, const QImage& board, const QDir& preview) {
     for (int column = 1; column <= 8; ++column)
         for (int row = 1; row <= 8; ++row) {
             const bool dark = IsDarkSquare(column, row);
-            QString name = dark ? "empty_b.jpg" : "empty_w.jpg";
+            QString name = FieldFileName(dark);
             if (row <= 2 || row >= 7)
                 name = FieldFileName(row == 1 || row == 8 ? backRow[column - 1] : "pawn", row <= 2,
                                      dark);
-            painter.drawImage(FieldLeft[column - 1], FieldTop[row - 1], QImage(res.filePath(name)));
+            const chess::geometry::Point at = chess::geometry::FieldPosition(column, row);
+            painter.drawImage(at.X, at.Y, QImage(res.filePath(name)));
         }
     painter.end();
     Save(window, preview.filePath("window.png"));
@@ -106,14 +102,14 @@ int main(int argc, char** argv) {
             !source.mkpath("packaging/icons"))
             throw std::runtime_error("cannot create the output folders");
 
-        const PieceArtist artist;
-        WriteFieldPictures(artist, res);
-        const QImage board = BoardPicture(LoadFamily(LabelFont));
+        WriteFieldPictures(res);
+        const QString labelFamily = LoadFamily(LabelFont);
+        const QImage board = BoardPicture(labelFamily);
         Save(board, compiled.filePath("board.png"));
-        Save(BoardPicture(LoadFamily(LabelFont), 2), compiled.filePath("board@2x.png"));
-        Save(ProgramIcon(artist, IconSize), compiled.filePath("quorvane.png"));
+        Save(BoardPicture(labelFamily, 2), compiled.filePath("board@2x.png"));
+        Save(ProgramIcon(IconSize), compiled.filePath("quorvane.png"));
         for (int size : SmallIconSizes)
-            Save(ProgramIcon(artist, size), icons.filePath(QString("quorvane-%1.png").arg(size)));
+            Save(ProgramIcon(size), icons.filePath(QString("quorvane-%1.png").arg(size)));
 
         if (argc == 3) {
             const QDir preview(QString::fromLocal8Bit(argv[2]));

@@ -26,8 +26,7 @@ PieceColors ColorsOf(bool white) {
 
 } // namespace
 
-void PieceArtist::Draw(QPainter& painter, const QRectF& cell, std::string_view piece,
-                       bool white) const {
+void DrawPiece(QPainter& painter, const QRectF& cell, std::string_view piece, bool white) {
     const PieceShape shape = StauntonShape(piece);
     const PieceColors colors = ColorsOf(white);
     // The body is shaded from the top of the tallest piece down to the base line.

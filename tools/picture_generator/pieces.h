@@ -15,11 +15,8 @@ namespace pictures {
 inline constexpr std::array<std::string_view, 6> PieceNames{"king",   "queen",  "rook",
                                                             "knight", "bishop", "pawn"};
 
-class PieceArtist {
-  public:
-    // Draws the piece into the square cell, standing on a common base line. white chooses
-    // the piece colour.
-    void Draw(QPainter& painter, const QRectF& cell, std::string_view piece, bool white) const;
-};
+// Draws the piece into the square cell, standing on a common base line. white chooses the piece
+// colour.
+void DrawPiece(QPainter& painter, const QRectF& cell, std::string_view piece, bool white);
 
 } // namespace pictures
