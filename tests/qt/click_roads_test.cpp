@@ -101,20 +101,15 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
     Program program;
     BoxAnswerer watcher;
     program.Choose("mChessSetup");
-    const char* palette[] = {
-        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-    const char* squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
-                             "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
-    for (int i = 0; i < 16; ++i) {
-        ClickNamed(program, palette[i]);
-        ClickField(program, squares[i]);
-        EXPECT_EQ(program.fChess.State().Board(squares[i][0] - 'a' + 1, squares[i][1] - '0').Piece,
-                  chess::PaletteNames[i + 1])
-            << squares[i];
-        EXPECT_EQ(ShownPicture(program.Child<QLabel>(palette[i])), "empty_b") << palette[i];
+    for (int slot = 1; slot <= 16; ++slot) {
+        const char* square = WhiteStartSquare(slot);
+        ClickNamed(program, PaletteObjectName(slot));
+        ClickField(program, square);
+        EXPECT_EQ(program.fChess.State().Board(square[0] - 'a' + 1, square[1] - '0').Piece,
+                  chess::PaletteNames[slot])
+            << square;
+        EXPECT_EQ(ShownPicture(program.Child<QLabel>(PaletteObjectName(slot))), "empty_b")
+            << PaletteObjectName(slot);
     }
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(watcher.Boxes[0].Title, "Setup done");

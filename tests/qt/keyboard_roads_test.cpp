@@ -87,15 +87,13 @@ TEST(KeyboardRoads, CompleteWhiteSetUpThroughThePaletteEndsWithSetupDone) {
     BoxAnswerer watcher;
     program.Choose("mChessSetup");
     BoardKeyboard keys(program);
-    const char* squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
-                             "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
     for (int slot = 1; slot <= 16; ++slot) {
         keys.Click("P" + std::to_string(slot));
         EXPECT_EQ(program.fChess.State().PaletteIndex, slot);
-        keys.Click(squares[slot - 1]);
-        EXPECT_EQ(Piece(program, squares[slot - 1]),
-                  "white " + std::string(chess::PaletteNames[slot]))
-            << squares[slot - 1];
+        const char* square = WhiteStartSquare(slot);
+        keys.Click(square);
+        EXPECT_EQ(Piece(program, square), "white " + std::string(chess::PaletteNames[slot]))
+            << square;
         if (slot == 1) {
             keys.Click("P1"); // the king's picture, switched off once the king stands
             EXPECT_EQ(keys.CursorOn(), "P1");

@@ -18,12 +18,6 @@ struct Place {
     int Row = 0; // board row, or palette row: 1 the pieces, 2 the pawns
 };
 
-const char* const PaletteObjectNames[] = {
-    "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-    "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-    "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-    "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-
 Place PlaceOf(const std::string& name) {
     if (name[0] == 'P') {
         const int slot = std::stoi(name.substr(1));
@@ -63,7 +57,7 @@ std::string BoardKeyboard::CursorOn() const {
                 ->geometry() == mark->geometry())
             return chess::FieldName(chess::SquareOf(number));
     for (int slot = 1; slot <= 16; ++slot)
-        if (program_.Child<QWidget>(PaletteObjectNames[slot - 1])->geometry() == mark->geometry())
+        if (program_.Child<QWidget>(PaletteObjectName(slot))->geometry() == mark->geometry())
             return "P" + std::to_string(slot);
     return "elsewhere";
 }

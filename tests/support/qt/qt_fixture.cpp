@@ -37,6 +37,21 @@ const QStringList& PictureNames() {
     return names;
 }
 
+const char* PaletteObjectName(int slot) {
+    static const char* const names[] = {
+        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
+        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
+        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
+        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
+    return names[slot - 1];
+}
+
+const char* WhiteStartSquare(int slot) {
+    static const char* const squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
+                                          "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
+    return squares[slot - 1];
+}
+
 RunFolder::RunFolder(bool withPictures) : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
     if (withPictures) {

@@ -31,6 +31,13 @@ namespace qt_testing {
 // The 26 picture names without folder and suffix: "empty_b", "empty_w", "king_wb", ...
 const QStringList& PictureNames();
 
+// The object name of the palette picture of slot 1..16: "imPiecesKing", "imPiecesQueen", ...,
+// "imPiecesPion8".
+const char* PaletteObjectName(int slot);
+// Where White's piece of palette slot 1..16 stands at the start: "e1" for the king, "d1" for
+// the queen, ..., "h2" for the eighth pawn.
+const char* WhiteStartSquare(int slot);
+
 // A temporary folder that the process works in while the object lives. With pictures, it
 // holds res/ with the 26 pictures, each a 60 x 60 JPEG of its own solid colour, and the three
 // help texts.
