@@ -35,14 +35,9 @@ void ClickNamed(Program& program, const char* name) {
 std::string FrameOn(const Program& program, int frame) {
     const chess::qt::HighlightFrames& frames = program.fChess.Frames();
     if (!frames.Shown(frame)) return "hidden";
-    for (int number = 1; number <= 64; ++number) {
-        const QWidget* field =
-            program.fChess.findChild<QWidget*>(QStringLiteral("imField%1").arg(number));
-        if (field->pos() != frames.TopLeft(frame)) continue;
-        return "field " + chess::FieldName(chess::SquareOf(number)) + " " +
-               frames.Colour(frame).name().toUpper().toStdString();
-    }
-    return "elsewhere";
+    const std::string at = PictureAt(program, frames.TopLeft(frame));
+    if (at == "elsewhere") return at;
+    return "field " + at + " " + frames.Colour(frame).name().toUpper().toStdString();
 }
 
 std::string Shown(Program& program, const char* field) {

@@ -24,14 +24,8 @@ using namespace qt_testing;
 std::string FrameOn(const Program& program, int frame) {
     const chess::qt::HighlightFrames& frames = program.fChess.Frames();
     if (!frames.Shown(frame)) return "hidden";
-    const std::string colour = " " + frames.Colour(frame).name().toUpper().toStdString();
-    for (int number = 1; number <= 64; ++number)
-        if (program.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())->pos() ==
-            frames.TopLeft(frame))
-            return chess::FieldName(chess::SquareOf(number)) + colour;
-    if (program.Child<QWidget>("imPiecesKing")->pos() == frames.TopLeft(frame))
-        return "P1" + colour;
-    return "elsewhere" + colour;
+    const std::string at = PictureAt(program, frames.TopLeft(frame));
+    return at + " " + frames.Colour(frame).name().toUpper().toStdString();
 }
 
 std::string Piece(const Program& program, const char* field) {

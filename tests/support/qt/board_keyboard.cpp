@@ -5,7 +5,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "chess/model/notation.h"
 #include "support/qt/qt_fixture.h"
 
 namespace qt_testing {
@@ -52,14 +51,7 @@ void BoardKeyboard::Press(std::initializer_list<Qt::Key> keys) const {
 std::string BoardKeyboard::CursorOn() const {
     const auto* mark = program_.Child<QWidget>("boardCursor");
     if (!mark || !mark->isVisible()) return "hidden";
-    for (int number = 1; number <= 64; ++number)
-        if (program_.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())
-                ->geometry() == mark->geometry())
-            return chess::FieldName(chess::SquareOf(number));
-    for (int slot = 1; slot <= 16; ++slot)
-        if (program_.Child<QWidget>(PaletteObjectName(slot))->geometry() == mark->geometry())
-            return "P" + std::to_string(slot);
-    return "elsewhere";
+    return PictureAt(program_, mark->geometry());
 }
 
 // The shortest way by the cursor's rules: within the board or the palette straight there;

@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
+
+#include "chess/model/types.h"
 
 namespace qt_testing {
 
@@ -17,6 +20,18 @@ namespace {
 // A colour of its own for each picture, far enough apart to survive JPEG compression.
 QColor PictureColour(int index) {
     return QColor::fromHsv((index * 360) / 26, 255, index % 2 == 0 ? 255 : 150);
+}
+
+// The first picture that `isThere` accepts, named as in PictureAt.
+std::string PictureWhere(const Program& program,
+                         const std::function<bool(const QWidget&)>& isThere) {
+    for (int number = 1; number <= 64; ++number)
+        if (isThere(*program.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())))
+            return chess::FieldName(chess::SquareOf(number));
+    for (int slot = 1; slot <= 16; ++slot)
+        if (isThere(*program.Child<QWidget>(PaletteObjectName(slot))))
+            return "P" + std::to_string(slot);
+    return "elsewhere";
 }
 
 int Distance(QColor a, QColor b) {
@@ -109,6 +124,18 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+}
+
+std::string PictureAt(const Program& program, QPoint topLeft) {
+    return PictureWhere(program, [topLeft](const QWidget& picture) {
+        return picture.pos() == topLeft;
+    });
+}
+
+std::string PictureAt(const Program& program, const QRect& geometry) {
+    return PictureWhere(program, [&geometry](const QWidget& picture) {
+        return picture.geometry() == geometry;
+    });
 }
 
 } // namespace qt_testing

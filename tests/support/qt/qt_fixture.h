@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "chess/window/qt/program_windows.h"
@@ -71,5 +72,11 @@ struct Program : chess::ProgramWindows {
         return fChess.findChild<Widget*>(QLatin1String(name));
     }
 };
+
+// The board or palette picture at a place of the main window's client area: a field as "e4",
+// a palette slot as "P3"; "elsewhere" when none is there. By the picture's top left corner, or
+// by its whole geometry.
+std::string PictureAt(const Program& program, QPoint topLeft);
+std::string PictureAt(const Program& program, const QRect& geometry);
 
 } // namespace qt_testing
