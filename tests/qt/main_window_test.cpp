@@ -352,22 +352,23 @@ TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
     // On the screen: the bars in their colour above the picture, its middle untouched; the
     // layer that paints them lies above every picture.
     QWidget* client = window.centralWidget();
-    const auto pixel = [client](int x, int y) { return client->grab().toImage().pixelColor(x, y); };
-    const QColor middle = pixel(100, 542);
+    const QImage shown = client->grab().toImage();
+    const QColor middle = shown.pixelColor(100, 542);
     for (const QPoint onBar :
          {QPoint(100, 513), QPoint(100, 570), QPoint(71, 540), QPoint(128, 540)})
-        EXPECT_EQ(pixel(onBar.x(), onBar.y()), QColor(0xFF, 0x00, 0x00))
+        EXPECT_EQ(shown.pixelColor(onBar), QColor(0xFF, 0x00, 0x00))
             << onBar.x() << "," << onBar.y();
     EXPECT_NE(middle, QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(pixel(540, 71), QColor(0x00, 0xFA, 0x9A));
+    EXPECT_EQ(shown.pixelColor(540, 71), QColor(0x00, 0xFA, 0x9A));
     const QObjectList& stack = client->children();
     const auto* field = program.Child<QWidget>("imField1");
     EXPECT_GT(stack.indexOf(&window.Frames()), stack.indexOf(field));
 
     window.HideFrame(2);
     EXPECT_FALSE(window.Frames().Shown(2));
-    EXPECT_NE(pixel(100, 513), QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(pixel(100, 542), middle);
+    const QImage hidden = client->grab().toImage();
+    EXPECT_NE(hidden.pixelColor(100, 513), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(hidden.pixelColor(100, 542), middle);
     EXPECT_EQ(BarPositions(window, 2).front(), "70,512 60x4") << "a hidden frame stays put";
 }
 
