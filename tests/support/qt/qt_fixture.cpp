@@ -99,6 +99,11 @@ void RunFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) 
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
+QByteArray RunFolder::ReadFile(const QString& relativePath) const {
+    QFile file(dir_.filePath(relativePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void RunFolder::Remove(const QString& relativePath) {
     QFile::remove(dir_.filePath(relativePath));
 }

@@ -51,6 +51,8 @@ class RunFolder {
     void WriteHelpTexts();
     // Writes `bytes` to a file of the folder, replacing what was there.
     void WriteFile(const QString& relativePath, const QByteArray& bytes);
+    // The bytes of a file of the folder; empty when it cannot be read.
+    QByteArray ReadFile(const QString& relativePath) const;
     void Remove(const QString& relativePath);
 
   private:
