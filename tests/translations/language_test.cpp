@@ -5,7 +5,6 @@
 // under LANG=C and an English LANG everything stays exactly English.
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -130,7 +129,6 @@ TEST_F(Language, TheHelpTextIsTheLanguagesFile) {
     RunFolder folder;
     const QString language = Text(expected.Language);
     if (!language.isEmpty()) {
-        QDir().mkpath(language); // the process works in the run folder
         folder.WriteFile(language + "/quick.txt", "quick start, translated\n");
     }
     Program program;
@@ -156,7 +154,6 @@ TEST_F(Language, AnUnreadableHelpFileIsNamed) {
     const QString language = Text(expected.Language);
     if (language.isEmpty()) GTEST_SKIP() << "English reads the English files";
     RunFolder folder;
-    QDir().mkpath(language);
     folder.WriteFile(language + "/help.txt", QByteArray(64 * 1024 + 1, 'x'));
     Program program;
     BoxAnswerer answerer;

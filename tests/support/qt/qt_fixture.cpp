@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -95,7 +96,9 @@ void RunFolder::WriteHelpTexts() {
 }
 
 void RunFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) {
-    QFile file(dir_.filePath(relativePath));
+    const QString path = dir_.filePath(relativePath);
+    QFileInfo(path).dir().mkpath(QStringLiteral("."));
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 

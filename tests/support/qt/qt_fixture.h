@@ -49,7 +49,8 @@ class RunFolder {
 
     void WritePictures();
     void WriteHelpTexts();
-    // Writes `bytes` to a file of the folder, replacing what was there.
+    // Writes `bytes` to a file of the folder, replacing what was there; missing folders on
+    // the way are made.
     void WriteFile(const QString& relativePath, const QByteArray& bytes);
     // The bytes of a file of the folder; empty when it cannot be read.
     QByteArray ReadFile(const QString& relativePath) const;
