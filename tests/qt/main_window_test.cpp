@@ -156,19 +156,9 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
     Program program;
     QStringList items;
     // Every item of a menu has a mnemonic letter of its own.
-    const auto expectOwnMnemonics = [](const QList<QAction*>& actions, const QString& menu) {
-        QSet<QString> letters;
-        for (const QAction* action : actions) {
-            const QString letter = QKeySequence::mnemonic(action->text()).toString();
-            EXPECT_FALSE(letter.isEmpty()) << action->iconText().toStdString();
-            EXPECT_FALSE(letters.contains(letter))
-                << menu.toStdString() << ": " << letter.toStdString() << " twice";
-            letters.insert(letter);
-        }
-    };
-    expectOwnMnemonics(program.fChess.menuBar()->actions(), "menu bar");
+    ExpectOwnMnemonics(program.fChess.menuBar()->actions(), "menu bar");
     std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
-        expectOwnMnemonics(menu->actions(), path);
+        ExpectOwnMnemonics(menu->actions(), path);
         for (QAction* action : menu->actions()) {
             const QString item = path + " > " + action->iconText(); // caption without '&'
             items << action->objectName() + ": " + item;

@@ -97,12 +97,6 @@ TEST_F(Language, TheWindowsSpeakIt) {
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
 }
 
-// The letter after '&' in a caption, lower case, or nothing.
-QChar Mnemonic(const QString& caption) {
-    const qsizetype at = caption.indexOf(QLatin1Char('&'));
-    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
-}
-
 // Every menu's items keep distinct mnemonics in the translation, so that each letter reaches
 // one item.
 TEST_F(Language, EveryMenuKeepsDistinctMnemonics) {
@@ -111,15 +105,8 @@ TEST_F(Language, EveryMenuKeepsDistinctMnemonics) {
     std::vector<const QWidget*> menus{program.fChess.menuBar()};
     for (const QMenu* menu : program.fChess.findChildren<QMenu*>())
         menus.push_back(menu);
-    for (const QWidget* menu : menus) {
-        QString seen;
-        for (const QAction* action : menu->actions()) {
-            const QChar letter = Mnemonic(action->text());
-            EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
-            EXPECT_FALSE(seen.contains(letter)) << action->text().toStdString();
-            seen += letter;
-        }
-    }
+    for (const QWidget* menu : menus)
+        ExpectOwnMnemonics(menu->actions(), menu->objectName());
 }
 
 // The help window shows the language's file where there is one, and the English file where

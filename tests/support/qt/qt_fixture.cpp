@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
+#include <QSet>
+#include <gtest/gtest.h>
 #include <functional>
 
 #include "chess/model/types.h"
@@ -132,6 +135,17 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+}
+
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu) {
+    QSet<QString> letters;
+    for (const QAction* action : actions) {
+        const QString letter = QKeySequence::mnemonic(action->text()).toString();
+        EXPECT_FALSE(letter.isEmpty()) << action->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter))
+            << menu.toStdString() << ": " << letter.toStdString() << " twice";
+        letters.insert(letter);
+    }
 }
 
 std::string PictureAt(const Program& program, QPoint topLeft) {

@@ -76,6 +76,10 @@ struct Program : chess::ProgramWindows {
     }
 };
 
+// Every one of `actions`, the items of one menu or of the menu bar, has a mnemonic letter of
+// its own, so that each letter reaches one item. `menu` names the menu in failures.
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu);
+
 // The board or palette picture at a place of the main window's client area: a field as "e4",
 // a palette slot as "P3"; "elsewhere" when none is there. By the picture's top left corner, or
 // by its whole geometry.
