@@ -139,8 +139,7 @@ TEST(MainWindowLayout, TabVisitsTheButtonsOnly) {
     RunFolder folder;
     Program program;
     program.Choose("mChessSetup"); // shows Pawns
-    program.fChess.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    ASSERT_TRUE(program.Activate());
     program.Child<QWidget>("btHint")->setFocus();
 
     QStringList visited;
@@ -197,8 +196,7 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
 TEST(MainWindowMenu, OpensFromTheKeyboard) {
     RunFolder folder;
     Program program;
-    program.fChess.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    ASSERT_TRUE(program.Activate());
     QMenu* chess = program.Child<QMenu>("mChess");
 
     const struct {

@@ -28,8 +28,7 @@ Place PlaceOf(const std::string& name) {
 } // namespace
 
 BoardKeyboard::BoardKeyboard(Program& program) : program_(program) {
-    program.fChess.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    EXPECT_TRUE(program.Activate());
 }
 
 void BoardKeyboard::Press(Qt::Key key) const {
@@ -38,8 +37,7 @@ void BoardKeyboard::Press(Qt::Key key) const {
     // A message box the key opened has been answered. The desktop then gives the main window
     // back the keyboard; the offscreen platform leaves that to the test.
     if (!program_.fChess.isActiveWindow()) {
-        program_.fChess.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&program_.fChess));
+        EXPECT_TRUE(program_.Activate());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -135,6 +136,11 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+}
+
+bool Program::Activate() {
+    fChess.activateWindow();
+    return QTest::qWaitForWindowActive(&fChess);
 }
 
 void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu) {

@@ -71,6 +71,9 @@ struct Program : chess::ProgramWindows {
     QAction* Action(const char* name) const;
     // Triggers a menu item as a click on it would.
     void Choose(const char* name) const;
+    // Makes the main window the active window, the one the keyboard's input goes to; false
+    // when it does not become active.
+    bool Activate();
     template <typename Widget> Widget* Child(const char* name) const {
         return fChess.findChild<Widget*>(QLatin1String(name));
     }
