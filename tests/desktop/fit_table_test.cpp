@@ -120,7 +120,6 @@ struct ShownProgram : Program {
             [](position::TfPosition& chooser) { chooser.btSelectClick(); });
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fChess));
     }
-    void Click(const char* name) const { QTest::mouseClick(Child<QWidget>(name), Qt::LeftButton); }
     const QPlainTextEdit* Box(const char* name) const { return Child<QPlainTextEdit>(name); }
 };
 

@@ -16,19 +16,11 @@ namespace {
 
 using namespace qt_testing;
 
-// Clicks field picture imField<number> of the field written as "e4".
-void ClickField(Program& program, const char* field) {
-    const int number = chess::FieldNumber(chess::ParseField(field).value());
-    const QString name = QStringLiteral("imField%1").arg(number);
-    QWidget* picture = program.fChess.findChild<QWidget*>(name);
-    ASSERT_NE(picture, nullptr) << name.toStdString();
+// Clicks the field picture of the field written as "e4".
+void ClickField(const Program& program, const char* field) {
+    QWidget* picture = program.Field(field);
+    ASSERT_NE(picture, nullptr) << field;
     QTest::mouseClick(picture, Qt::LeftButton);
-}
-
-void ClickNamed(Program& program, const char* name) {
-    QWidget* widget = program.Child<QWidget>(name);
-    ASSERT_NE(widget, nullptr) << name;
-    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 // Where frame `frame` stands and in which colour, as "field e4 #00FF00"; "hidden" when hidden.
@@ -40,10 +32,8 @@ std::string FrameOn(const Program& program, int frame) {
     return "field " + at + " " + frames.Colour(frame).name().toUpper().toStdString();
 }
 
-std::string Shown(Program& program, const char* field) {
-    const int number = chess::FieldNumber(chess::ParseField(field).value());
-    return ShownPicture(program.Child<QLabel>(("imField" + std::to_string(number)).c_str()))
-        .toStdString();
+std::string Shown(const Program& program, const char* field) {
+    return ShownPicture(program.Field(field)).toStdString();
 }
 
 TEST(ClickRoads, OpeningPawnFromE2ToE4) {
@@ -98,10 +88,10 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
     program.Choose("mChessSetup");
     for (int slot = 1; slot <= 16; ++slot) {
         const char* square = WhiteStartSquare(slot);
-        ClickNamed(program, PaletteObjectName(slot));
+        program.Click(PaletteObjectName(slot));
         ClickField(program, square);
-        EXPECT_EQ(program.fChess.State().Board(square[0] - 'a' + 1, square[1] - '0').Piece,
-                  chess::PaletteNames[slot])
+        const chess::Square at = chess::ParseField(square).value();
+        EXPECT_EQ(program.fChess.State().Board(at.Col, at.Row).Piece, chess::PaletteNames[slot])
             << square;
         EXPECT_EQ(ShownPicture(program.Child<QLabel>(PaletteObjectName(slot))), "empty_b")
             << PaletteObjectName(slot);
@@ -132,14 +122,14 @@ TEST(Buttons, HintsWritesTheRulesOfTheSelectedPiece) {
     Program program;
     program.Choose("mChessBegin");
     ClickField(program, "e2");
-    ClickNamed(program, "btHint");
+    program.Click("btHint");
     const auto* hint = program.Child<chess::qt::MemoBox>("edHint");
     EXPECT_EQ(hint->toPlainText(),
               "General rule: You may not capture your own pieces.\n"
               "The pawns can only move forward one square at a time, except for their very "
               "first move where they can move forward two squares. You may not jump over other "
               "pieces.");
-    ClickNamed(program, "btHint");
+    program.Click("btHint");
     EXPECT_EQ(hint->toPlainText(), "");
 }
 
@@ -148,7 +138,7 @@ TEST(Buttons, ShowFramesTheKnightsTargets) {
     Program program;
     program.Choose("mChessBegin");
     ClickField(program, "g1");
-    ClickNamed(program, "btShow");
+    program.Click("btShow");
     EXPECT_EQ(FrameOn(program, 1), "field g1 #0000FF");
     EXPECT_EQ(FrameOn(program, 3), "field f3 #00FF00");
     EXPECT_EQ(FrameOn(program, 4), "field h3 #00FF00");

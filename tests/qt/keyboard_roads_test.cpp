@@ -29,7 +29,8 @@ std::string FrameOn(const Program& program, int frame) {
 }
 
 std::string Piece(const Program& program, const char* field) {
-    const chess::TField& f = program.fChess.State().Board(field[0] - 'a' + 1, field[1] - '0');
+    const chess::Square square = chess::ParseField(field).value();
+    const chess::TField& f = program.fChess.State().Board(square.Col, square.Row);
     return f.Piece.empty() ? "empty" : chess::ColorName(f.PieceColor) + " " + f.Piece;
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "chess/model/types.h"
 #include "support/qt/qt_fixture.h"
 
 namespace qt_testing {
@@ -22,7 +23,8 @@ Place PlaceOf(const std::string& name) {
         const int slot = std::stoi(name.substr(1));
         return {true, (slot - 1) % 8 + 1, slot <= 8 ? 1 : 2};
     }
-    return {false, name[0] - 'a' + 1, name[1] - '0'};
+    const chess::Square square = chess::ParseField(name).value();
+    return {false, square.Col, square.Row};
 }
 
 } // namespace

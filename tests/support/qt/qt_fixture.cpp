@@ -138,6 +138,17 @@ void Program::Choose(const char* name) const {
     Action(name)->trigger();
 }
 
+QLabel* Program::Field(std::string_view square) const {
+    const int number = chess::FieldNumber(chess::ParseField(square).value());
+    return Child<QLabel>(QStringLiteral("imField%1").arg(number).toLatin1());
+}
+
+void Program::Click(const char* name) const {
+    QWidget* widget = Child<QWidget>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
 bool Program::Activate() {
     fChess.activateWindow();
     return QTest::qWaitForWindowActive(&fChess);

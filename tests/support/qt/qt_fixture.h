@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chess/window/qt/program_windows.h"
@@ -71,6 +72,10 @@ struct Program : chess::ProgramWindows {
     QAction* Action(const char* name) const;
     // Triggers a menu item as a click on it would.
     void Choose(const char* name) const;
+    // The field picture of the square written as "e4".
+    QLabel* Field(std::string_view square) const;
+    // Clicks the main window's widget `name` with the left mouse button.
+    void Click(const char* name) const;
     // Makes the main window the active window, the one the keyboard's input goes to; false
     // when it does not become active.
     bool Activate();
