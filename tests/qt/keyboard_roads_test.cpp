@@ -4,8 +4,6 @@
 // the menu as before.
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -5,17 +5,12 @@
 // BoxAnswerer (box_answerer.h).
 
 #include <QColor>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "chess/window/qt/program_windows.h"
 #include "support/qt/box_answerer.h"
