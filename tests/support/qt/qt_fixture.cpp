@@ -11,8 +11,8 @@
 #include <QPixmap>
 #include <QSet>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "chess/model/types.h"
 
@@ -164,15 +164,13 @@ void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu) {
 }
 
 std::string PictureAt(const Program& program, QPoint topLeft) {
-    return PictureWhere(program, [topLeft](const QWidget& picture) {
-        return picture.pos() == topLeft;
-    });
+    return PictureWhere(program,
+                        [topLeft](const QWidget& picture) { return picture.pos() == topLeft; });
 }
 
 std::string PictureAt(const Program& program, const QRect& geometry) {
-    return PictureWhere(program, [&geometry](const QWidget& picture) {
-        return picture.geometry() == geometry;
-    });
+    return PictureWhere(
+        program, [&geometry](const QWidget& picture) { return picture.geometry() == geometry; });
 }
 
 } // namespace qt_testing
