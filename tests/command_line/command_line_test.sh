@@ -11,9 +11,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# run ARGS...: runs the program in an empty folder; sets status, out and err.
+# run COMMAND...: runs the command (the program with its arguments) in an empty folder; sets
+# status, out and err.
 run() {
-    (cd "$scratch" && timeout 20 "$program" "$@" >out 2>err)
+    (cd "$scratch" && timeout 20 "$@" >out 2>err)
     status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
@@ -26,24 +27,20 @@ check() {
     fi
 }
 
-run --version
+run "$program" --version
 check --version '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
-run -v
+run "$program" -v
 check -v '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
-run --help
+run "$program" --help
 check --help '[ $status -eq 0 ] && grep -q -- "--version" <<<"$out" && grep -q "chess" <<<"$out"'
 
 # In a terminal without any display the two answer all the same.
-(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" \
-    --version >out 2>err)
-status=$?
-out=$(cat "$scratch/out")
-err=$(cat "$scratch/err")
+run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version
 check "--version without a display" '[ $status -eq 0 ] && [ "$out" = "quorvane $version" ]'
 
 # Each of these is refused with a message that names it, before any window or picture.
 for case in "--fullscreen:fullscreen" "-x:'x'" "game.pgn:game.pgn"; do
-    run "${case%%:*}"
+    run "$program" "${case%%:*}"
     named=${case#*:}
     check "${case%%:*}" '[ $status -eq 1 ] && [ -z "$out" ] && grep -qF -- "$named" <<<"$err"'
 done

@@ -25,17 +25,11 @@ QString Read(QObject* object, QAccessible::Text text) {
 }
 
 struct Window : Program {
-    QLabel* Field(const char* name) const {
-        return Child<QLabel>(QStringLiteral("imField%1")
-                                 .arg(chess::FieldNumber(chess::ParseField(name).value()))
-                                 .toLatin1()
-                                 .constData());
-    }
     QString Name(const char* field) const { return Read(Field(field), QAccessible::Name); }
     QString Description(const char* field) const {
         return Read(Field(field), QAccessible::Description);
     }
-    void Click(const char* field) const { QTest::mouseClick(Field(field), Qt::LeftButton); }
+    void ClickField(const char* field) const { QTest::mouseClick(Field(field), Qt::LeftButton); }
     QString PaletteName(const char* picture) const {
         return Read(Child<QLabel>(picture), QAccessible::Name);
     }
@@ -62,10 +56,10 @@ TEST(Accessibility, EveryFieldNamesItsFieldAndContentAfterEveryChangeOfTheBoard)
 
     BoxAnswerer watcher;
     window.Choose("mChessCastling"); // moves the king and a rook on the board
-    window.Click("e1");
-    window.Click("g1");
-    window.Click("h1");
-    window.Click("f1");
+    window.ClickField("e1");
+    window.ClickField("g1");
+    window.ClickField("h1");
+    window.ClickField("f1");
     EXPECT_EQ(window.Name("g1"), "g1, white king");
     EXPECT_EQ(window.Name("f1"), "f1, white rook");
     EXPECT_EQ(window.Name("e1"), "e1, empty");
@@ -96,21 +90,21 @@ TEST(Accessibility, FramesAddTheirMeaningToThePicturesTheySurround) {
     window.Choose("mChessBegin");
     EXPECT_EQ(window.Description("e2"), "");
 
-    window.Click("e2");
+    window.ClickField("e2");
     EXPECT_EQ(window.Description("e2"), "selected");
-    window.Click("e4");
+    window.ClickField("e4");
     EXPECT_EQ(window.Description("e4"), "valid move");
-    window.Click("e5");
+    window.ClickField("e5");
     EXPECT_EQ(window.Description("e5"), "invalid");
     EXPECT_EQ(window.Description("e4"), "") << "the verdict frame moved on";
     EXPECT_EQ(window.Description("e2"), "selected");
 
-    window.Click("e2"); // unselects the pawn
+    window.ClickField("e2"); // unselects the pawn
     EXPECT_EQ(window.Description("e2"), "");
     EXPECT_EQ(window.Description("e5"), "");
 
-    window.Click("g1");
-    QTest::mouseClick(window.Child<QPushButton>("btShow"), Qt::LeftButton);
+    window.ClickField("g1");
+    window.Click("btShow");
     EXPECT_EQ(window.Description("g1"), "selected");
     EXPECT_EQ(window.Description("f3"), "target");
     EXPECT_EQ(window.Description("h3"), "target");
@@ -146,9 +140,9 @@ TEST(Accessibility, PalettePicturesNameTheirPieceAndSayWhenDisabled) {
     EXPECT_EQ(window.PaletteName("imPiecesPion8"), "white pawn");
 
     window.Choose("mChessSetup");
-    QTest::mouseClick(window.Child<QLabel>("imPiecesKing"), Qt::LeftButton);
+    window.Click("imPiecesKing");
     EXPECT_EQ(Read(window.Child<QLabel>("imPiecesKing"), QAccessible::Description), "selected");
-    window.Click("e1");
+    window.ClickField("e1");
     EXPECT_EQ(window.PaletteName("imPiecesKing"), "king, empty, disabled");
     EXPECT_EQ(window.PaletteName("imPiecesQueen"), "white queen");
     EXPECT_EQ(window.Name("e1"), "e1, white king");

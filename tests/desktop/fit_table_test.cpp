@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "chess/window/qt/highlight_frames.h"
 #include "common/qt/program_fonts.h"
@@ -80,23 +80,33 @@ void ExpectCaptionFits(const QLabel* label, QSize given, bool widens) {
         return;
     }
     EXPECT_GE(label->width(), needed) << name;
+    // The layer of the highlight frames covers the whole client area and paints only around
+    // pictures.
+    const QWidget* frames = Frames(label);
     for (const QWidget* other :
          label->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        // The layer of the highlight frames covers the whole client area and paints only
-        // around pictures.
-        if (other == label || !other->isVisible() || other == Frames(label)) continue;
+        if (other == label || !other->isVisible() || other == frames) continue;
         EXPECT_FALSE(other->geometry().intersects(label->geometry()))
             << name << " overlaps " << other->objectName().toStdString();
     }
 }
 
-// The language the texts are measured in: QUORVANE_TEST_LANGUAGE ("de"), English without it.
-// Called before the windows are created, as the program chooses it before its windows.
-void UseTestLanguage() {
-    const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
-    if (language.isEmpty()) return;
-    ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
-}
+// Each test works in a run folder, in the language the texts are measured in:
+// QUORVANE_TEST_LANGUAGE ("de"), English without it. The language is chosen before the
+// windows are created, as the program chooses it before its windows.
+class InTestLanguage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
+        if (language.isEmpty()) return;
+        ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
+    }
+
+  private:
+    RunFolder folder_;
+};
+using Fonts = InTestLanguage;
+using FitTable = InTestLanguage;
 
 const char* FontSet() {
     const char* file = std::getenv("FONTCONFIG_FILE");
@@ -110,13 +120,10 @@ struct ShownProgram : Program {
             [](position::TfPosition& chooser) { chooser.btSelectClick(); });
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fChess));
     }
-    void Click(const char* name) const { QTest::mouseClick(Child<QWidget>(name), Qt::LeftButton); }
     const QPlainTextEdit* Box(const char* name) const { return Child<QPlainTextEdit>(name); }
 };
 
-TEST(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
-    RunFolder folder;
-    UseTestLanguage();
+TEST_F(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
     ShownProgram program;
     program.Choose("mHelpQuick");
     std::printf("font set: %s\n", FontSet());
@@ -139,9 +146,7 @@ TEST(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
 // The title, both instructions and the hint heading of each of the five modes, and the
 // palette label: one-line boxes in one line with nothing cut off, the second instruction
 // without a scroll bar, captions within their given width and height.
-TEST(FitTable, EveryModeTextFitsItsBox) {
-    RunFolder folder;
-    UseTestLanguage();
+TEST_F(FitTable, EveryModeTextFitsItsBox) {
     ShownProgram program;
     BoxAnswerer watcher;
 
@@ -191,9 +196,7 @@ TEST(FitTable, EveryModeTextFitsItsBox) {
 
 // The chooser's label and radio captions lie inside the chooser, each radio caption inside
 // its column, and no caption is higher than its button.
-TEST(FitTable, TheChoosersCaptionsFitIt) {
-    RunFolder folder;
-    UseTestLanguage();
+TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     Program program;
     const position::TfPosition& chooser = program.fPosition;
 
@@ -217,9 +220,7 @@ TEST(FitTable, TheChoosersCaptionsFitIt) {
 
 // The hint box may scroll: every hint text the Hints button writes (and the castling
 // demonstration of Show) is shown once, and those that need the scroll bar are listed.
-TEST(FitTable, HintTextsThatScroll) {
-    RunFolder folder;
-    UseTestLanguage();
+TEST_F(FitTable, HintTextsThatScroll) {
     ShownProgram program;
     BoxAnswerer watcher;
     const QPlainTextEdit* hint = program.Box("edHint");

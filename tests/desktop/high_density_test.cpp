@@ -160,7 +160,7 @@ TEST_F(Screenshot, FieldPicturesLieOverTheirSquaresAndAreEnlargedSmoothly) {
 // double-density board, pixel for pixel.
 TEST_F(Screenshot, TheBoardComesAtTheScreensDensity) {
     const QImage board = QImage(scale_ >= 2 ? QStringLiteral(":/pictures/board@2x.png")
-                                            : QStringLiteral(":/pictures/board.png"))
+                                            : QStringLiteral(QUORVANE_PICTURES_DIR "/board.png"))
                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(board.width(), 600 * scale_);
     // The left margin with the row digits, which no field picture covers.

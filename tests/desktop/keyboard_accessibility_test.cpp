@@ -4,7 +4,6 @@
 // message boxes are switched off. Read back through a recording accessibility update handler.
 
 #include <QAccessible>
-#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <gtest/gtest.h>
 #include <qpa/qplatformaccessibility.h>

@@ -2,12 +2,12 @@
 // The three windows on a small screen (run under Xvfb at 1366 x 768 and at 1280 x 720): each
 // keeps its given place where it fits and is otherwise moved in just enough, never resized.
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "support/qt/qt_fixture.h"
 

@@ -169,8 +169,8 @@ TEST(FieldPictures, PiecesKeepTheirHeightOrderOnOneBaseLine) {
 }
 
 TEST(BoardPicture, IsCompiledInAtSixHundredBySixHundred) {
-    QImage board;
-    ASSERT_TRUE(board.load(":/pictures/board.png"));
+    const QImage board = chess::qt::RawResourcePicture(QStringLiteral(":/pictures/board.raw"));
+    ASSERT_FALSE(board.isNull());
     EXPECT_EQ(board.size(), QSize(600, 600));
 }
 
@@ -181,7 +181,7 @@ TEST(BoardPicture, RawFormIsTheBoardShownInPlace) {
     ASSERT_TRUE(raw.isValid());
     ASSERT_EQ(raw.compressionAlgorithm(), QResource::NoCompression);
     const QImage board = chess::qt::RawPicture(raw.data(), raw.size());
-    EXPECT_EQ(board, Load(":/pictures/board.png"));
+    EXPECT_EQ(board, Load(QStringLiteral(QUORVANE_PICTURES_DIR "/board.png")));
     EXPECT_EQ(board.constBits(), raw.data() + chess::qt::RawPictureHeadSize);
 }
 
@@ -236,7 +236,7 @@ TEST(RawPicture, RoundTripsAndRefusesBrokenData) {
 // 60 x 60 area under a field picture has the tone of the empty picture of its colour and holds
 // none of the dark lines between the squares.
 TEST(BoardPicture, SquaresLieUnderTheFieldPictures) {
-    const QImage board = Load(":/pictures/board.png");
+    const QImage board = Load(QStringLiteral(QUORVANE_PICTURES_DIR "/board.png"));
     ASSERT_EQ(board.size(), QSize(600, 600));
     const QRect whole(0, 0, 60, 60);
     const double lightTone = MeanLuminance(Load(EmptyPicture('w')), whole);

@@ -16,39 +16,24 @@ namespace {
 
 using namespace qt_testing;
 
-// Clicks field picture imField<number> of the field written as "e4".
-void ClickField(Program& program, const char* field) {
-    const int number = chess::FieldNumber(chess::ParseField(field).value());
-    const QString name = QStringLiteral("imField%1").arg(number);
-    QWidget* picture = program.fChess.findChild<QWidget*>(name);
-    ASSERT_NE(picture, nullptr) << name.toStdString();
+// Clicks the field picture of the field written as "e4".
+void ClickField(const Program& program, const char* field) {
+    QWidget* picture = program.Field(field);
+    ASSERT_NE(picture, nullptr) << field;
     QTest::mouseClick(picture, Qt::LeftButton);
-}
-
-void ClickNamed(Program& program, const char* name) {
-    QWidget* widget = program.Child<QWidget>(name);
-    ASSERT_NE(widget, nullptr) << name;
-    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 // Where frame `frame` stands and in which colour, as "field e4 #00FF00"; "hidden" when hidden.
 std::string FrameOn(const Program& program, int frame) {
     const chess::qt::HighlightFrames& frames = program.fChess.Frames();
     if (!frames.Shown(frame)) return "hidden";
-    for (int number = 1; number <= 64; ++number) {
-        const QWidget* field =
-            program.fChess.findChild<QWidget*>(QStringLiteral("imField%1").arg(number));
-        if (field->pos() != frames.TopLeft(frame)) continue;
-        return "field " + chess::FieldName(chess::SquareOf(number)) + " " +
-               frames.Colour(frame).name().toUpper().toStdString();
-    }
-    return "elsewhere";
+    const std::string at = PictureAt(program, frames.TopLeft(frame));
+    if (at == "elsewhere") return at;
+    return "field " + at + " " + frames.Colour(frame).name().toUpper().toStdString();
 }
 
-std::string Shown(Program& program, const char* field) {
-    const int number = chess::FieldNumber(chess::ParseField(field).value());
-    return ShownPicture(program.Child<QLabel>(("imField" + std::to_string(number)).c_str()))
-        .toStdString();
+std::string Shown(const Program& program, const char* field) {
+    return ShownPicture(program.Field(field)).toStdString();
 }
 
 TEST(ClickRoads, OpeningPawnFromE2ToE4) {
@@ -101,20 +86,15 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
     Program program;
     BoxAnswerer watcher;
     program.Choose("mChessSetup");
-    const char* palette[] = {
-        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-    const char* squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
-                             "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
-    for (int i = 0; i < 16; ++i) {
-        ClickNamed(program, palette[i]);
-        ClickField(program, squares[i]);
-        EXPECT_EQ(program.fChess.State().Board(squares[i][0] - 'a' + 1, squares[i][1] - '0').Piece,
-                  chess::PaletteNames[i + 1])
-            << squares[i];
-        EXPECT_EQ(ShownPicture(program.Child<QLabel>(palette[i])), "empty_b") << palette[i];
+    for (int slot = 1; slot <= 16; ++slot) {
+        const char* square = WhiteStartSquare(slot);
+        program.Click(PaletteObjectName(slot));
+        ClickField(program, square);
+        const chess::Square at = chess::ParseField(square).value();
+        EXPECT_EQ(program.fChess.State().Board(at.Col, at.Row).Piece, chess::PaletteNames[slot])
+            << square;
+        EXPECT_EQ(ShownPicture(program.Child<QLabel>(PaletteObjectName(slot))), "empty_b")
+            << PaletteObjectName(slot);
     }
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(watcher.Boxes[0].Title, "Setup done");
@@ -142,14 +122,14 @@ TEST(Buttons, HintsWritesTheRulesOfTheSelectedPiece) {
     Program program;
     program.Choose("mChessBegin");
     ClickField(program, "e2");
-    ClickNamed(program, "btHint");
+    program.Click("btHint");
     const auto* hint = program.Child<chess::qt::MemoBox>("edHint");
     EXPECT_EQ(hint->toPlainText(),
               "General rule: You may not capture your own pieces.\n"
               "The pawns can only move forward one square at a time, except for their very "
               "first move where they can move forward two squares. You may not jump over other "
               "pieces.");
-    ClickNamed(program, "btHint");
+    program.Click("btHint");
     EXPECT_EQ(hint->toPlainText(), "");
 }
 
@@ -158,7 +138,7 @@ TEST(Buttons, ShowFramesTheKnightsTargets) {
     Program program;
     program.Choose("mChessBegin");
     ClickField(program, "g1");
-    ClickNamed(program, "btShow");
+    program.Click("btShow");
     EXPECT_EQ(FrameOn(program, 1), "field g1 #0000FF");
     EXPECT_EQ(FrameOn(program, 3), "field f3 #00FF00");
     EXPECT_EQ(FrameOn(program, 4), "field h3 #00FF00");

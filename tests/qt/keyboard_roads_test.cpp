@@ -4,8 +4,6 @@
 // the menu as before.
 
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,18 +22,13 @@ using namespace qt_testing;
 std::string FrameOn(const Program& program, int frame) {
     const chess::qt::HighlightFrames& frames = program.fChess.Frames();
     if (!frames.Shown(frame)) return "hidden";
-    const std::string colour = " " + frames.Colour(frame).name().toUpper().toStdString();
-    for (int number = 1; number <= 64; ++number)
-        if (program.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())->pos() ==
-            frames.TopLeft(frame))
-            return chess::FieldName(chess::SquareOf(number)) + colour;
-    if (program.Child<QWidget>("imPiecesKing")->pos() == frames.TopLeft(frame))
-        return "P1" + colour;
-    return "elsewhere" + colour;
+    const std::string at = PictureAt(program, frames.TopLeft(frame));
+    return at + " " + frames.Colour(frame).name().toUpper().toStdString();
 }
 
 std::string Piece(const Program& program, const char* field) {
-    const chess::TField& f = program.fChess.State().Board(field[0] - 'a' + 1, field[1] - '0');
+    const chess::Square square = chess::ParseField(field).value();
+    const chess::TField& f = program.fChess.State().Board(square.Col, square.Row);
     return f.Piece.empty() ? "empty" : chess::ColorName(f.PieceColor) + " " + f.Piece;
 }
 
@@ -87,15 +80,13 @@ TEST(KeyboardRoads, CompleteWhiteSetUpThroughThePaletteEndsWithSetupDone) {
     BoxAnswerer watcher;
     program.Choose("mChessSetup");
     BoardKeyboard keys(program);
-    const char* squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
-                             "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
     for (int slot = 1; slot <= 16; ++slot) {
         keys.Click("P" + std::to_string(slot));
         EXPECT_EQ(program.fChess.State().PaletteIndex, slot);
-        keys.Click(squares[slot - 1]);
-        EXPECT_EQ(Piece(program, squares[slot - 1]),
-                  "white " + std::string(chess::PaletteNames[slot]))
-            << squares[slot - 1];
+        const char* square = WhiteStartSquare(slot);
+        keys.Click(square);
+        EXPECT_EQ(Piece(program, square), "white " + std::string(chess::PaletteNames[slot]))
+            << square;
         if (slot == 1) {
             keys.Click("P1"); // the king's picture, switched off once the king stands
             EXPECT_EQ(keys.CursorOn(), "P1");

@@ -139,8 +139,7 @@ TEST(MainWindowLayout, TabVisitsTheButtonsOnly) {
     RunFolder folder;
     Program program;
     program.Choose("mChessSetup"); // shows Pawns
-    program.fChess.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    ASSERT_TRUE(program.Activate());
     program.Child<QWidget>("btHint")->setFocus();
 
     QStringList visited;
@@ -156,19 +155,9 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
     Program program;
     QStringList items;
     // Every item of a menu has a mnemonic letter of its own.
-    const auto expectOwnMnemonics = [](const QList<QAction*>& actions, const QString& menu) {
-        QSet<QString> letters;
-        for (const QAction* action : actions) {
-            const QString letter = QKeySequence::mnemonic(action->text()).toString();
-            EXPECT_FALSE(letter.isEmpty()) << action->iconText().toStdString();
-            EXPECT_FALSE(letters.contains(letter))
-                << menu.toStdString() << ": " << letter.toStdString() << " twice";
-            letters.insert(letter);
-        }
-    };
-    expectOwnMnemonics(program.fChess.menuBar()->actions(), "menu bar");
+    ExpectOwnMnemonics(program.fChess.menuBar()->actions(), "menu bar");
     std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
-        expectOwnMnemonics(menu->actions(), path);
+        ExpectOwnMnemonics(menu->actions(), path);
         for (QAction* action : menu->actions()) {
             const QString item = path + " > " + action->iconText(); // caption without '&'
             items << action->objectName() + ": " + item;
@@ -207,8 +196,7 @@ TEST(MainWindowMenu, HoldsTheTreeWithoutShortcuts) {
 TEST(MainWindowMenu, OpensFromTheKeyboard) {
     RunFolder folder;
     Program program;
-    program.fChess.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    ASSERT_TRUE(program.Activate());
     QMenu* chess = program.Child<QMenu>("mChess");
 
     const struct {
@@ -352,22 +340,23 @@ TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
     // On the screen: the bars in their colour above the picture, its middle untouched; the
     // layer that paints them lies above every picture.
     QWidget* client = window.centralWidget();
-    const auto pixel = [client](int x, int y) { return client->grab().toImage().pixelColor(x, y); };
-    const QColor middle = pixel(100, 542);
+    const QImage shown = client->grab().toImage();
+    const QColor middle = shown.pixelColor(100, 542);
     for (const QPoint onBar :
          {QPoint(100, 513), QPoint(100, 570), QPoint(71, 540), QPoint(128, 540)})
-        EXPECT_EQ(pixel(onBar.x(), onBar.y()), QColor(0xFF, 0x00, 0x00))
+        EXPECT_EQ(shown.pixelColor(onBar), QColor(0xFF, 0x00, 0x00))
             << onBar.x() << "," << onBar.y();
     EXPECT_NE(middle, QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(pixel(540, 71), QColor(0x00, 0xFA, 0x9A));
+    EXPECT_EQ(shown.pixelColor(540, 71), QColor(0x00, 0xFA, 0x9A));
     const QObjectList& stack = client->children();
     const auto* field = program.Child<QWidget>("imField1");
     EXPECT_GT(stack.indexOf(&window.Frames()), stack.indexOf(field));
 
     window.HideFrame(2);
     EXPECT_FALSE(window.Frames().Shown(2));
-    EXPECT_NE(pixel(100, 513), QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(pixel(100, 542), middle);
+    const QImage hidden = client->grab().toImage();
+    EXPECT_NE(hidden.pixelColor(100, 513), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(hidden.pixelColor(100, 542), middle);
     EXPECT_EQ(BarPositions(window, 2).front(), "70,512 60x4") << "a hidden frame stays put";
 }
 

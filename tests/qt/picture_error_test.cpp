@@ -86,11 +86,8 @@ TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
 // read, even when its size and time of change are those of the file it replaces.
 TEST(PictureFiles, AFilePutInThePlaceOfAnotherIsReadAgain) {
     RunFolder folder;
-    const auto bytes = [](const char* path) {
-        QFile file{QString::fromLatin1(path)};
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    QByteArray white = bytes("res/empty_w.jpg"), black = bytes("res/empty_b.jpg");
+    QByteArray white = folder.ReadFile(QStringLiteral("res/empty_w.jpg"));
+    QByteArray black = folder.ReadFile(QStringLiteral("res/empty_b.jpg"));
     ASSERT_FALSE(white.isEmpty());
     ASSERT_FALSE(black.isEmpty());
     // Bytes after a JPEG picture's end are no part of it: both files get the same size.

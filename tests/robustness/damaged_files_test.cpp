@@ -22,22 +22,18 @@ namespace {
 using namespace qt_testing;
 using qt_testing::BoxAnswerer;
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes);
 }
 
-// A file's damage, and how to mend it again. Damages that cannot be made on this machine
-// (a file without read permission still reads for root) ask for the case to be skipped.
+// A damage to a file of the run folder, and how to mend it again. Damages that cannot be made on
+// this machine (a file without read permission still reads for root) ask for the case to be
+// skipped.
 struct Damage {
     const char* Name;
-    std::function<void(const QString& path)> Apply;
+    std::function<void(const RunFolder& folder, const QString& path)> Apply;
     bool RemovesReadPermission = false;
     QString BoxMentions = {}; // what the error box says besides the file's name
 };
@@ -74,14 +70,15 @@ bool StillReadable(const QString& path) {
     return file.open(QIODevice::ReadOnly);
 }
 
-const Damage Missing{"missing", [](const QString& path) { QFile::remove(path); }};
-const Damage Empty{"empty", [](const QString& path) { Write(path, {}); }};
-const Damage Folder{"a folder", [](const QString& path) {
+const Damage Missing{"missing", [](const RunFolder&, const QString& path) { QFile::remove(path); }};
+const Damage Empty{"empty", [](const RunFolder&, const QString& path) { Write(path, {}); }};
+const Damage Folder{"a folder", [](const RunFolder&, const QString& path) {
                         QFile::remove(path);
                         QDir().mkdir(path);
                     }};
-const Damage Unreadable{"without read permission",
-                        [](const QString& path) { QFile::setPermissions(path, {}); }, true};
+const Damage Unreadable{
+    "without read permission",
+    [](const RunFolder&, const QString& path) { QFile::setPermissions(path, {}); }, true};
 
 // ---- Pictures -----------------------------------------------------------------------------
 
@@ -97,18 +94,18 @@ const Damage PictureDamages[] = {
     Missing,
     Empty,
     {"cut off halfway",
-     [](const QString& path) {
-         const QByteArray whole = ReadAll(path);
+     [](const RunFolder& folder, const QString& path) {
+         const QByteArray whole = folder.ReadFile(path);
          Write(path, whole.left(whole.size() / 2));
      }},
     {"cut off in the picture data",
-     [](const QString& path) {
-         const QByteArray whole = ReadAll(path);
+     [](const RunFolder& folder, const QString& path) {
+         const QByteArray whole = folder.ReadFile(path);
          const qsizetype scan = whole.lastIndexOf("\xFF\xDA");
          Write(path, whole.left(scan + (whole.size() - scan) / 2));
      }},
-    {"text", [](const QString& path) { Write(path, "no picture at all\n"); }},
-    {"a PNG picture", [](const QString& path) { Write(path, PngOf(path)); }},
+    {"text", [](const RunFolder&, const QString& path) { Write(path, "no picture at all\n"); }},
+    {"a PNG picture", [](const RunFolder&, const QString& path) { Write(path, PngOf(path)); }},
     Folder,
     Unreadable,
 };
@@ -126,8 +123,8 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
     RunFolder folder;
     const QString first = QStringLiteral("res/empty_b.jpg");
     const QString queen = QStringLiteral("res/queen_bw.jpg");
-    const QByteArray firstBytes = ReadAll(first), queenBytes = ReadAll(queen);
-    damage.Apply(first);
+    const QByteArray firstBytes = folder.ReadFile(first), queenBytes = folder.ReadFile(queen);
+    damage.Apply(folder, first);
     if (damage.RemovesReadPermission && StillReadable(first))
         GTEST_SKIP() << "this user reads files without read permission (root does)";
 
@@ -145,7 +142,7 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
     EXPECT_EQ(program.fChess.State().Mode, "moves");
     EXPECT_EQ(Shown(program, "imField1"), "empty_b");
 
-    damage.Apply(queen);
+    damage.Apply(folder, queen);
     program.Choose("mOptionsColorBlack");
     ASSERT_EQ(answerer.Boxes.size(), 2u);
     EXPECT_TRUE(answerer.Boxes[1].Text.contains(QLatin1String("./res/queen_bw.jpg")))
@@ -190,11 +187,14 @@ const Damage HelpRefusals[] = {
     Folder,
     Unreadable,
     {"one byte over the largest help text",
-     [](const QString& path) { Write(path, Lines(help::TfHelp::MaxHelpFileSize + 1)); }, false,
+     [](const RunFolder&, const QString& path) {
+         Write(path, Lines(help::TfHelp::MaxHelpFileSize + 1));
+     },
+     false,
      QStringLiteral("too large for a help text (%1;")
          .arg(SizeText(help::TfHelp::MaxHelpFileSize + 1))},
     {"of 50 MiB",
-     [](const QString& path) {
+     [](const RunFolder&, const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.resize(50 * 1024 * 1024));
      },
@@ -209,8 +209,8 @@ TEST_P(RefusedHelpFile, IsReportedByNameAndTheProgramGoesOn) {
     const Damage& damage = GetParam();
     RunFolder folder;
     const QString path = QStringLiteral("chess.txt");
-    const QByteArray bytes = ReadAll(path);
-    damage.Apply(path);
+    const QByteArray bytes = folder.ReadFile(path);
+    damage.Apply(folder, path);
     if (damage.RemovesReadPermission && StillReadable(path))
         GTEST_SKIP() << "this user reads files without read permission (root does)";
 

@@ -23,12 +23,6 @@ namespace {
 using chess::qt::ClickablePicture;
 using testing_support::Where;
 
-constexpr chess::OneBasedArray<const char*, 16> PaletteObjectNames{
-    {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
-     "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
-     "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
-     "imPiecesPion8"}};
-
 constexpr chess::OneBasedArray<const char*, 6> RadioNames{
     {"rbPosOp1", "rbPosOp2", "rbPosEnd1", "rbPosEnd2", "rbPosMid1", "rbPosMid2"}};
 
@@ -73,7 +67,7 @@ WindowSession::WindowSession(unsigned seed)
     for (int n = 1; n <= 64; ++n)
         fields_[n] = program_.Child<QLabel>(QStringLiteral("imField%1").arg(n).toLatin1());
     for (int slot = 1; slot <= 16; ++slot)
-        palette_[slot] = program_.Child<ClickablePicture>(PaletteObjectNames[slot]);
+        palette_[slot] = program_.Child<ClickablePicture>(qt_testing::PaletteObjectName(slot));
     for (auto* picture : program_.fChess.findChildren<ClickablePicture*>())
         QObject::connect(picture, &ClickablePicture::clicked, [this] { ++clicksReported_; });
     for (auto* button : program_.fChess.findChildren<QPushButton*>())

@@ -5,7 +5,6 @@
 // under LANG=C and an English LANG everything stays exactly English.
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,12 +97,6 @@ TEST_F(Language, TheWindowsSpeakIt) {
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
 }
 
-// The letter after '&' in a caption, lower case, or nothing.
-QChar Mnemonic(const QString& caption) {
-    const qsizetype at = caption.indexOf(QLatin1Char('&'));
-    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
-}
-
 // Every menu's items keep distinct mnemonics in the translation, so that each letter reaches
 // one item.
 TEST_F(Language, EveryMenuKeepsDistinctMnemonics) {
@@ -112,15 +105,8 @@ TEST_F(Language, EveryMenuKeepsDistinctMnemonics) {
     std::vector<const QWidget*> menus{program.fChess.menuBar()};
     for (const QMenu* menu : program.fChess.findChildren<QMenu*>())
         menus.push_back(menu);
-    for (const QWidget* menu : menus) {
-        QString seen;
-        for (const QAction* action : menu->actions()) {
-            const QChar letter = Mnemonic(action->text());
-            EXPECT_FALSE(letter.isNull()) << action->text().toStdString();
-            EXPECT_FALSE(seen.contains(letter)) << action->text().toStdString();
-            seen += letter;
-        }
-    }
+    for (const QWidget* menu : menus)
+        ExpectOwnMnemonics(menu->actions(), menu->objectName());
 }
 
 // The help window shows the language's file where there is one, and the English file where
@@ -130,7 +116,6 @@ TEST_F(Language, TheHelpTextIsTheLanguagesFile) {
     RunFolder folder;
     const QString language = Text(expected.Language);
     if (!language.isEmpty()) {
-        QDir().mkpath(language); // the process works in the run folder
         folder.WriteFile(language + "/quick.txt", "quick start, translated\n");
     }
     Program program;
@@ -156,7 +141,6 @@ TEST_F(Language, AnUnreadableHelpFileIsNamed) {
     const QString language = Text(expected.Language);
     if (language.isEmpty()) GTEST_SKIP() << "English reads the English files";
     RunFolder folder;
-    QDir().mkpath(language);
     folder.WriteFile(language + "/help.txt", QByteArray(64 * 1024 + 1, 'x'));
     Program program;
     BoxAnswerer answerer;

@@ -17,7 +17,8 @@ namespace {
 Picture Named(const std::string& name) {
     if (name == "-") return {};
     if (name[0] == 'P') return PalettePicture(std::stoi(name.substr(1)));
-    return FieldPicture(name[0] - 'a' + 1, name[1] - '0');
+    const Square square = ParseField(name).value();
+    return FieldPicture(square.Col, square.Row);
 }
 
 std::string NameOf(Picture picture) {

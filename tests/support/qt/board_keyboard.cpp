@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "chess/model/notation.h"
+#include "chess/model/types.h"
 #include "support/qt/qt_fixture.h"
 
 namespace qt_testing {
@@ -18,25 +18,19 @@ struct Place {
     int Row = 0; // board row, or palette row: 1 the pieces, 2 the pawns
 };
 
-const char* const PaletteObjectNames[] = {
-    "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-    "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-    "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-    "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-
 Place PlaceOf(const std::string& name) {
     if (name[0] == 'P') {
         const int slot = std::stoi(name.substr(1));
         return {true, (slot - 1) % 8 + 1, slot <= 8 ? 1 : 2};
     }
-    return {false, name[0] - 'a' + 1, name[1] - '0'};
+    const chess::Square square = chess::ParseField(name).value();
+    return {false, square.Col, square.Row};
 }
 
 } // namespace
 
 BoardKeyboard::BoardKeyboard(Program& program) : program_(program) {
-    program.fChess.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&program.fChess));
+    EXPECT_TRUE(program.Activate());
 }
 
 void BoardKeyboard::Press(Qt::Key key) const {
@@ -45,8 +39,7 @@ void BoardKeyboard::Press(Qt::Key key) const {
     // A message box the key opened has been answered. The desktop then gives the main window
     // back the keyboard; the offscreen platform leaves that to the test.
     if (!program_.fChess.isActiveWindow()) {
-        program_.fChess.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&program_.fChess));
+        EXPECT_TRUE(program_.Activate());
     }
 }
 
@@ -58,14 +51,7 @@ void BoardKeyboard::Press(std::initializer_list<Qt::Key> keys) const {
 std::string BoardKeyboard::CursorOn() const {
     const auto* mark = program_.Child<QWidget>("boardCursor");
     if (!mark || !mark->isVisible()) return "hidden";
-    for (int number = 1; number <= 64; ++number)
-        if (program_.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())
-                ->geometry() == mark->geometry())
-            return chess::FieldName(chess::SquareOf(number));
-    for (int slot = 1; slot <= 16; ++slot)
-        if (program_.Child<QWidget>(PaletteObjectNames[slot - 1])->geometry() == mark->geometry())
-            return "P" + std::to_string(slot);
-    return "elsewhere";
+    return PictureAt(program_, mark->geometry());
 }
 
 // The shortest way by the cursor's rules: within the board or the palette straight there;

@@ -4,7 +4,6 @@
 // the focused widget of the active main window, and where the board cursor stands, read from
 // the widget that draws it.
 
-#include <QString>
 #include <initializer_list>
 #include <qnamespace.h>
 #include <string>

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/qt_fixture.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
+#include <QSet>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "chess/model/types.h"
 
 namespace qt_testing {
 
@@ -17,6 +23,18 @@ namespace {
 // A colour of its own for each picture, far enough apart to survive JPEG compression.
 QColor PictureColour(int index) {
     return QColor::fromHsv((index * 360) / 26, 255, index % 2 == 0 ? 255 : 150);
+}
+
+// The first picture that `isThere` accepts, named as in PictureAt.
+std::string PictureWhere(const Program& program,
+                         const std::function<bool(const QWidget&)>& isThere) {
+    for (int number = 1; number <= 64; ++number)
+        if (isThere(*program.Child<QWidget>(QStringLiteral("imField%1").arg(number).toLatin1())))
+            return chess::FieldName(chess::SquareOf(number));
+    for (int slot = 1; slot <= 16; ++slot)
+        if (isThere(*program.Child<QWidget>(PaletteObjectName(slot))))
+            return "P" + std::to_string(slot);
+    return "elsewhere";
 }
 
 int Distance(QColor a, QColor b) {
@@ -35,6 +53,21 @@ const QStringList& PictureNames() {
         return list;
     }();
     return names;
+}
+
+const char* PaletteObjectName(int slot) {
+    static const char* const names[] = {
+        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
+        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
+        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
+        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
+    return names[slot - 1];
+}
+
+const char* WhiteStartSquare(int slot) {
+    static const char* const squares[] = {"e1", "d1", "h1", "a1", "b1", "g1", "f1", "c1",
+                                          "a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"};
+    return squares[slot - 1];
 }
 
 RunFolder::RunFolder(bool withPictures) : previous_(QDir::currentPath()) {
@@ -65,8 +98,15 @@ void RunFolder::WriteHelpTexts() {
 }
 
 void RunFolder::WriteFile(const QString& relativePath, const QByteArray& bytes) {
-    QFile file(dir_.filePath(relativePath));
+    const QString path = dir_.filePath(relativePath);
+    QFileInfo(path).dir().mkpath(QStringLiteral("."));
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+QByteArray RunFolder::ReadFile(const QString& relativePath) const {
+    QFile file(dir_.filePath(relativePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void RunFolder::Remove(const QString& relativePath) {
@@ -94,6 +134,43 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+}
+
+QLabel* Program::Field(std::string_view square) const {
+    const int number = chess::FieldNumber(chess::ParseField(square).value());
+    return Child<QLabel>(QStringLiteral("imField%1").arg(number).toLatin1());
+}
+
+void Program::Click(const char* name) const {
+    QWidget* widget = Child<QWidget>(name);
+    ASSERT_NE(widget, nullptr) << name;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+bool Program::Activate() {
+    fChess.activateWindow();
+    return QTest::qWaitForWindowActive(&fChess);
+}
+
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu) {
+    QSet<QString> letters;
+    for (const QAction* action : actions) {
+        const QString letter = QKeySequence::mnemonic(action->text()).toString();
+        EXPECT_FALSE(letter.isEmpty()) << action->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter))
+            << menu.toStdString() << ": " << letter.toStdString() << " twice";
+        letters.insert(letter);
+    }
+}
+
+std::string PictureAt(const Program& program, QPoint topLeft) {
+    return PictureWhere(program,
+                        [topLeft](const QWidget& picture) { return picture.pos() == topLeft; });
+}
+
+std::string PictureAt(const Program& program, const QRect& geometry) {
+    return PictureWhere(
+        program, [&geometry](const QWidget& picture) { return picture.geometry() == geometry; });
 }
 
 } // namespace qt_testing

@@ -5,15 +5,12 @@
 // BoxAnswerer (box_answerer.h).
 
 #include <QColor>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <memory>
 #include <ostream>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "chess/window/qt/program_windows.h"
 #include "support/qt/box_answerer.h"
@@ -31,6 +28,13 @@ namespace qt_testing {
 // The 26 picture names without folder and suffix: "empty_b", "empty_w", "king_wb", ...
 const QStringList& PictureNames();
 
+// The object name of the palette picture of slot 1..16: "imPiecesKing", "imPiecesQueen", ...,
+// "imPiecesPion8".
+const char* PaletteObjectName(int slot);
+// Where White's piece of palette slot 1..16 stands at the start: "e1" for the king, "d1" for
+// the queen, ..., "h2" for the eighth pawn.
+const char* WhiteStartSquare(int slot);
+
 // A temporary folder that the process works in while the object lives. With pictures, it
 // holds res/ with the 26 pictures, each a 60 x 60 JPEG of its own solid colour, and the three
 // help texts.
@@ -41,8 +45,11 @@ class RunFolder {
 
     void WritePictures();
     void WriteHelpTexts();
-    // Writes `bytes` to a file of the folder, replacing what was there.
+    // Writes `bytes` to a file of the folder, replacing what was there; missing folders on
+    // the way are made.
     void WriteFile(const QString& relativePath, const QByteArray& bytes);
+    // The bytes of a file of the folder; empty when it cannot be read.
+    QByteArray ReadFile(const QString& relativePath) const;
     void Remove(const QString& relativePath);
 
   private:
@@ -60,9 +67,26 @@ struct Program : chess::ProgramWindows {
     QAction* Action(const char* name) const;
     // Triggers a menu item as a click on it would.
     void Choose(const char* name) const;
+    // The field picture of the square written as "e4".
+    QLabel* Field(std::string_view square) const;
+    // Clicks the main window's widget `name` with the left mouse button.
+    void Click(const char* name) const;
+    // Makes the main window the active window, the one the keyboard's input goes to; false
+    // when it does not become active.
+    bool Activate();
     template <typename Widget> Widget* Child(const char* name) const {
         return fChess.findChild<Widget*>(QLatin1String(name));
     }
 };
+
+// Every one of `actions`, the items of one menu or of the menu bar, has a mnemonic letter of
+// its own, so that each letter reaches one item. `menu` names the menu in failures.
+void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu);
+
+// The board or palette picture at a place of the main window's client area: a field as "e4",
+// a palette slot as "P3"; "elsewhere" when none is there. By the picture's top left corner, or
+// by its whole geometry.
+std::string PictureAt(const Program& program, QPoint topLeft);
+std::string PictureAt(const Program& program, const QRect& geometry);
 
 } // namespace qt_testing
