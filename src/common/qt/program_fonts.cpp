@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "common/qt/font_set.h"
+
 namespace common::qt {
 
 QString UiFontFamily() {
@@ -37,6 +39,7 @@ QFont HelpFont(int pixels) {
 }
 
 void UseProgramFonts() {
+    KeepToFontFamilies({UiFontFamily(), HelpFontFamily()});
     QFont font = QApplication::font();
     font.setFamilies({UiFontFamily()});
     font.setStyleHint(QFont::SansSerif);

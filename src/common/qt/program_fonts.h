@@ -21,8 +21,9 @@ QFont UiFont(int pixels);
 // The fixed-pitch help font at `pixels` height.
 QFont HelpFont(int pixels);
 
-// Gives the application the window font family at the size it has, so that the menus and the
-// message boxes, which are windows of their own, use it as well.
+// Keeps the process to the two families where both are installed (font_set.h), and gives the
+// application the window font family at the size it has, so that the menus and the message
+// boxes, which are windows of their own, use it as well. Call it before any text is measured.
 void UseProgramFonts();
 
 } // namespace common::qt
