@@ -53,10 +53,9 @@ bool KeepToFontFamilies(const QStringList& families) {
     FcConfig* config = FcInitLoadConfig();
     if (!config) return false;
     const std::string rules = OnlyTheseFamilies(families);
-    bool narrowed =
-        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()),
-                                       FcTrue) &&
-        FcConfigBuildFonts(config);
+    bool narrowed = FcConfigParseAndLoadFromMemory(
+                        config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
+                    FcConfigBuildFonts(config);
     for (const QString& family : families)
         narrowed = narrowed && HasFamily(config, family);
     if (narrowed) narrowed = FcConfigSetCurrent(config); // takes its own reference
