@@ -23,7 +23,10 @@ wineserver --persistent=30
 # by a test program, they would end with it, and every test would start them again.
 wine cmd /c exit
 
+# A test program that fails is started once more: on a fresh prefix Wine once failed to start one
+# (it ended within 40 ms without a word, and passed on every later run). The same tests run
+# natively in `make test`, `make sanitize` and `make release-check` with one try each.
 status=0
-(cd "$build" && ctest "$@") || status=$?
+(cd "$build" && ctest --repeat until-pass:2 "$@") || status=$?
 wineserver --kill || true
 exit "$status"
