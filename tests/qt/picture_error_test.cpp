@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "chess/window/qt/picture_file.h"
+#include "common/file_load_error.h"
 #include "support/qt/qt_fixture.h"
 
 namespace {
@@ -103,9 +104,33 @@ TEST(PictureFiles, AFilePutInThePlaceOfAnotherIsReadAgain) {
     const QImage before = files.Load("./res/shown.jpg").toImage();
     std::filesystem::rename("res/other.jpg", "res/shown.jpg");
     ASSERT_EQ(std::filesystem::last_write_time("res/shown.jpg"), changed);
+    files.StartAction();
     const QImage after = files.Load("./res/shown.jpg").toImage();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, chess::qt::ReadJpeg("./res/shown.jpg").toImage());
+}
+
+// Within one action every picture of a file is the same, however often it is loaded; the next
+// action looks at the file again, and a file that has gone is reported then.
+TEST(PictureFiles, AnActionLooksAtEachFileOnce) {
+    RunFolder folder;
+    const QByteArray black = folder.ReadFile(QStringLiteral("res/empty_b.jpg"));
+    folder.WriteFile(QStringLiteral("res/shown.jpg"), folder.ReadFile("res/empty_w.jpg"));
+
+    chess::qt::PictureFiles files;
+    const QImage white = files.Load("./res/shown.jpg").toImage();
+    folder.WriteFile(QStringLiteral("res/shown.jpg"), black);
+    EXPECT_EQ(files.Load("./res/shown.jpg").toImage(), white) << "the same action";
+
+    files.StartAction();
+    const QImage changed = files.Load("./res/shown.jpg").toImage();
+    EXPECT_NE(changed, white);
+    EXPECT_EQ(changed, chess::qt::ReadJpeg("./res/empty_b.jpg").toImage());
+
+    folder.Remove(QStringLiteral("res/shown.jpg"));
+    EXPECT_EQ(files.Load("./res/shown.jpg").toImage(), changed) << "the same action";
+    files.StartAction();
+    EXPECT_THROW(files.Load("./res/shown.jpg"), common::FileLoadError);
 }
 
 } // namespace

@@ -74,15 +74,19 @@ std::optional<PictureFiles::FileStamp> PictureFiles::StampOf(const std::string& 
 }
 
 // A kept picture is used again only while its file has the same stamp; otherwise the file is
-// read anew.
+// read anew. A stamp compared in this action is not asked for again.
 QPixmap PictureFiles::Load(const std::string& path) {
+    const auto found = decoded_.find(path);
+    if (found != decoded_.end() && found->second.CheckedIn == action_) return found->second.Picture;
+
     const std::optional<FileStamp> stamp = StampOf(path);
     if (!stamp) throw common::FileLoadError(path);
-
-    const auto found = decoded_.find(path);
-    if (found != decoded_.end() && found->second.Stamp == *stamp) return found->second.Picture;
+    if (found != decoded_.end() && found->second.Stamp == *stamp) {
+        found->second.CheckedIn = action_;
+        return found->second.Picture;
+    }
     QPixmap picture = ReadJpeg(path);
-    decoded_.insert_or_assign(path, Entry{*stamp, picture});
+    decoded_.insert_or_assign(path, Entry{*stamp, picture, action_});
     return picture;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 // Reading the JPEG pictures of the fields and pieces. The 26 pictures are read over and over
 // (every mode command loads 80 to 112 of them), so each is decoded once and kept as long as
-// its file stays the same; a file that has gone or changed is read again.
+// its file stays the same; a file that has gone or changed is read again. Within one action
+// (a command, a click, the start) each file is looked at once: the action shows every picture
+// as its file was when the action first needed it.
 
 #include <QPixmap>
 #include <cstdint>
@@ -19,6 +21,8 @@ class PictureFiles {
     // common::FileLoadError naming the path when the file is missing, unreadable, not a JPEG
     // picture or cut off inside its picture data.
     QPixmap Load(const std::string& path);
+    // Begins a new action: each file is looked at again when it is next loaded.
+    void StartAction() { ++action_; }
 
   private:
     // What tells one state of a file from another: which file it is (device and file number
@@ -39,8 +43,10 @@ class PictureFiles {
     struct Entry {
         FileStamp Stamp;
         QPixmap Picture;
+        std::uint64_t CheckedIn = 0; // the action in which the stamp was last compared
     };
     std::unordered_map<std::string, Entry> decoded_;
+    std::uint64_t action_ = 1;
 };
 
 // Reads and decodes the JPEG picture at `path`, as PictureFiles::Load does, without keeping it.

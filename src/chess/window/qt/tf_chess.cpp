@@ -156,7 +156,7 @@ void TfChess::CreateComponents() {
                            QStringLiteral("imField%1").arg(n).toLatin1().constData(), at.X, at.Y,
                            geometry::PictureSize, geometry::PictureSize);
         connect(imField[n], &qt::ClickablePicture::clicked, this,
-                [this, n] { common::qt::RunGuarded(this, [&] { training_.imFieldClick(n); }); });
+                [this, n] { RunAction([&] { training_.imFieldClick(n); }); });
     }
 
     Label1 = Place(new QLabel(client), "Label1", 650, 224, 58, 25);
@@ -170,9 +170,8 @@ void TfChess::CreateComponents() {
                               at.Y, geometry::PictureSize, geometry::PictureSize);
         Palette[slot]->setToolTip(QString::fromUtf8(PaletteNames[slot].data(),
                                                     static_cast<int>(PaletteNames[slot].size())));
-        connect(Palette[slot], &qt::ClickablePicture::clicked, this, [this, slot] {
-            common::qt::RunGuarded(this, [&] { training_.imPiecesClick(slot); });
-        });
+        connect(Palette[slot], &qt::ClickablePicture::clicked, this,
+                [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
 
     stTitle = Place(new QLabel(client), "stTitle", 650, 20, 289, 36);
@@ -236,11 +235,16 @@ void TfChess::CreateMenu() {
 // with the error box; the window opens all the same.
 void TfChess::FormCreate() {
     Frames_ = new qt::HighlightFrames(centralWidget());
-    common::qt::RunGuarded(this, [this] { training_.FormCreate(); });
+    RunAction([this] { training_.FormCreate(); });
+}
+
+void TfChess::RunAction(const std::function<void()>& action) {
+    pictureFiles_.StartAction();
+    common::qt::RunGuarded(this, action);
 }
 
 void TfChess::Guarded(void (Training::*handler)()) {
-    common::qt::RunGuarded(this, [this, handler] { (training_.*handler)(); });
+    RunAction([this, handler] { (training_.*handler)(); });
 }
 
 void TfChess::SetPositionChooserDisplay(std::function<void(position::TfPosition&)> display) {

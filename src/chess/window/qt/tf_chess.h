@@ -84,7 +84,9 @@ class TfChess : public QMainWindow, public ChessView {
     void CreateComponents();
     void CreateMenu();
     void FormCreate();
-    // Runs one handler of the logic behind the guard.
+    // Runs one action in the logic behind the guard; picture files are looked at anew in each.
+    void RunAction(const std::function<void()>& action);
+    // Runs one handler of the logic as an action.
     void Guarded(void (Training::*handler)());
 
     qt::ClickablePicture* PictureOf(Picture picture) const;
