@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "chess/model/notation.h"
@@ -29,7 +28,6 @@ struct Window : Program {
     QString Description(const char* field) const {
         return Read(Field(field), QAccessible::Description);
     }
-    void ClickField(const char* field) const { QTest::mouseClick(Field(field), Qt::LeftButton); }
     QString PaletteName(const char* picture) const {
         return Read(Child<QLabel>(picture), QAccessible::Name);
     }

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "chess/model/notation.h"
@@ -15,13 +14,6 @@
 namespace {
 
 using namespace qt_testing;
-
-// Clicks the field picture of the field written as "e4".
-void ClickField(const Program& program, const char* field) {
-    QWidget* picture = program.Field(field);
-    ASSERT_NE(picture, nullptr) << field;
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
 
 // Where frame `frame` stands and in which colour, as "field e4 #00FF00"; "hidden" when hidden.
 std::string FrameOn(const Program& program, int frame) {
@@ -42,20 +34,20 @@ TEST(ClickRoads, OpeningPawnFromE2ToE4) {
     BoxAnswerer watcher;
     program.Choose("mChessBegin");
 
-    ClickField(program, "e2");
+    program.ClickField("e2");
     EXPECT_EQ(FrameOn(program, 1), "field e2 #0000FF");
     EXPECT_EQ(program.fChess.State().ClickState, "field");
 
-    ClickField(program, "e4");
+    program.ClickField("e4");
     EXPECT_EQ(FrameOn(program, 2), "field e4 #00FF00");
-    ClickField(program, "e5");
+    program.ClickField("e5");
     EXPECT_EQ(FrameOn(program, 2), "field e5 #FF0000");
     EXPECT_TRUE(watcher.Boxes.empty());
     EXPECT_EQ(Shown(program, "e2"), "pawn_ww");
     EXPECT_EQ(Shown(program, "e4"), "empty_w");
     EXPECT_EQ(program.fChess.State().SelCol, 5);
 
-    ClickField(program, "e2"); // unselect
+    program.ClickField("e2"); // unselect
     EXPECT_EQ(FrameOn(program, 1), "hidden");
     EXPECT_EQ(FrameOn(program, 2), "hidden");
     EXPECT_EQ(program.fChess.State().ClickState, "piece");
@@ -67,7 +59,7 @@ TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
     BoxAnswerer watcher;
     program.Choose("mChessCastling");
     for (const char* field : {"e1", "g1", "h1", "f1"})
-        ClickField(program, field);
+        program.ClickField(field);
 
     EXPECT_EQ(Shown(program, "e1"), "empty_b");
     EXPECT_EQ(Shown(program, "g1"), "king_wb");
@@ -89,7 +81,7 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
     for (int slot = 1; slot <= 16; ++slot) {
         const char* square = WhiteStartSquare(slot);
         program.Click(PaletteObjectName(slot));
-        ClickField(program, square);
+        program.ClickField(square);
         const chess::Square at = chess::ParseField(square).value();
         EXPECT_EQ(program.fChess.State().Board(at.Col, at.Row).Piece, chess::PaletteNames[slot])
             << square;
@@ -110,8 +102,8 @@ TEST(ClickRoads, GamePositionCaptureIsFramedYellow) {
     program.fChess.SetPositionChooserDisplay(
         [](position::TfPosition& chooser) { chooser.btSelectClick(); }); // Opening I
     program.Choose("mChessGame");
-    ClickField(program, "f3"); // the white knight
-    ClickField(program, "e5"); // takes the black pawn
+    program.ClickField("f3"); // the white knight
+    program.ClickField("e5"); // takes the black pawn
     EXPECT_EQ(FrameOn(program, 2), "field e5 #FFFF00");
     EXPECT_TRUE(watcher.Boxes.empty());
     EXPECT_EQ(Shown(program, "e5"), "pawn_bb");
@@ -121,7 +113,7 @@ TEST(Buttons, HintsWritesTheRulesOfTheSelectedPiece) {
     RunFolder folder;
     Program program;
     program.Choose("mChessBegin");
-    ClickField(program, "e2");
+    program.ClickField("e2");
     program.Click("btHint");
     const auto* hint = program.Child<chess::qt::MemoBox>("edHint");
     EXPECT_EQ(hint->toPlainText(),
@@ -137,7 +129,7 @@ TEST(Buttons, ShowFramesTheKnightsTargets) {
     RunFolder folder;
     Program program;
     program.Choose("mChessBegin");
-    ClickField(program, "g1");
+    program.ClickField("g1");
     program.Click("btShow");
     EXPECT_EQ(FrameOn(program, 1), "field g1 #0000FF");
     EXPECT_EQ(FrameOn(program, 3), "field f3 #00FF00");

@@ -147,6 +147,12 @@ void Program::Click(const char* name) const {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void Program::ClickField(std::string_view square) const {
+    QWidget* picture = Field(square);
+    ASSERT_NE(picture, nullptr) << square;
+    QTest::mouseClick(picture, Qt::LeftButton);
+}
+
 bool Program::Activate() {
     fChess.activateWindow();
     return QTest::qWaitForWindowActive(&fChess);

@@ -71,6 +71,8 @@ struct Program : chess::ProgramWindows {
     QLabel* Field(std::string_view square) const;
     // Clicks the main window's widget `name` with the left mouse button.
     void Click(const char* name) const;
+    // Clicks the field picture of the square written as "e4".
+    void ClickField(std::string_view square) const;
     // Makes the main window the active window, the one the keyboard's input goes to; false
     // when it does not become active.
     bool Activate();
