@@ -1,15 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/picture_accessibility.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "chess/model/notation.h"
+#include "chess/window/qt/piece_texts.h"
+#include "common/translatable.h"
 
 namespace chess::qt {
 
+namespace {
+
+// The words a screen reader says about pictures and frames, in the user's language.
+QString Said(const char* text) {
+    return QCoreApplication::translate("Quorvane", text);
+}
+
+const char* const Empty = QT_TRANSLATE_NOOP("Quorvane", "empty");
+
+} // namespace
+
 QString PictureContent(const PictureFile& file) {
-    if (file.Piece.empty()) return QStringLiteral("empty");
-    return QString::fromStdString(ColorName(file.PieceColor) + " " + file.Piece);
+    if (file.Piece.empty()) return Said(Empty);
+    return PieceText(file.PieceColor, file.Piece);
 }
 
 QString FieldAccessibleName(int number, const PictureFile& file) {
@@ -19,14 +33,16 @@ QString FieldAccessibleName(int number, const PictureFile& file) {
 
 QString FrameMeaning(int frame, FrameColor colour) {
     const bool red = colour == Red, yellow = colour == Yellow;
-    if (frame == 1) return red ? QStringLiteral("invalid") : QStringLiteral("selected");
+    const char* const invalid = QT_TRANSLATE_NOOP("Quorvane", "invalid");
+    const char* const target = QT_TRANSLATE_NOOP("Quorvane", "target");
+    if (frame == 1) return Said(red ? invalid : QT_TRANSLATE_NOOP("Quorvane", "selected"));
     if (frame == 2) {
-        if (red) return QStringLiteral("invalid");
-        if (yellow) return QStringLiteral("capture");
-        return colour == Green ? QStringLiteral("valid move") : QStringLiteral("target");
+        if (red) return Said(invalid);
+        if (yellow) return Said(QT_TRANSLATE_NOOP("Quorvane", "capture"));
+        return Said(colour == Green ? QT_TRANSLATE_NOOP("Quorvane", "valid move") : target);
     }
-    if (red) return QStringLiteral("target, invalid");
-    return yellow ? QStringLiteral("target, capture") : QStringLiteral("target");
+    if (red) return Said(QT_TRANSLATE_NOOP("Quorvane", "target, invalid"));
+    return Said(yellow ? QT_TRANSLATE_NOOP("Quorvane", "target, capture") : target);
 }
 
 void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
@@ -48,9 +64,10 @@ void PictureAccessibility::PaletteEnabled(QWidget* widget, int slot, bool enable
 // empty". ", disabled" follows while the slot takes no clicks.
 void PictureAccessibility::NamePalette(QWidget* widget, int slot) const {
     QString name = paletteContent_[slot];
-    if (name.isEmpty() || name == QStringLiteral("empty"))
+    if (name.isEmpty() || name == Said(Empty))
         name = widget->toolTip() + (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
-    if (paletteDisabled_[slot]) name += QStringLiteral(", disabled");
+    if (paletteDisabled_[slot])
+        name += QStringLiteral(", ") + Said(QT_TRANSLATE_NOOP("Quorvane", "disabled"));
     widget->setAccessibleName(name);
 }
 

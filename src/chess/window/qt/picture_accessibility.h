@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a screen reader says about the field and palette pictures. Every field picture is named
+// What a screen reader says about the field and palette pictures, in the user's language (the
+// examples here are English). Every field picture is named
 // after its field and what it shows ("e4, white pawn", "a8, empty"), every palette picture
 // after its piece ("white rook", "rook, empty" once the set-up took the piece away, and
 // ", disabled" while it takes no clicks). The highlight

@@ -21,6 +21,7 @@
 #include "chess/window/qt/high_density_picture.h"
 #include "chess/window/qt/keyboard_menus.h"
 #include "chess/window/qt/memo_box.h"
+#include "chess/window/qt/piece_texts.h"
 #include "common/qt/event_guard.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
@@ -168,8 +169,7 @@ void TfChess::CreateComponents() {
         const geometry::Point at = geometry::PalettePosition(slot);
         Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.X,
                               at.Y, geometry::PictureSize, geometry::PictureSize);
-        Palette[slot]->setToolTip(QString::fromUtf8(PaletteNames[slot].data(),
-                                                    static_cast<int>(PaletteNames[slot].size())));
+        Palette[slot]->setToolTip(qt::PieceText(PaletteNames[slot]));
         connect(Palette[slot], &qt::ClickablePicture::clicked, this,
                 [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
