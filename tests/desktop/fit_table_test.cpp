@@ -5,8 +5,12 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -16,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "chess/window/qt/highlight_frames.h"
 #include "common/qt/program_fonts.h"
@@ -91,6 +96,16 @@ void ExpectCaptionFits(const QLabel* label, QSize given, bool widens) {
     }
 }
 
+// A button's caption within the button's given size.
+void ExpectButtonFits(const QPushButton* button) {
+    const std::string name =
+        button->objectName().toStdString() + " " + button->text().toStdString();
+    EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+    EXPECT_LE(button->sizeHint().height(), button->height()) << name;
+    std::printf("  button %-9s %3d/%d px\n", button->objectName().toLatin1().constData(),
+                button->sizeHint().width(), button->width());
+}
+
 // Each test works in a run folder, in the language the texts are measured in:
 // QUORVANE_TEST_LANGUAGE ("de"), English without it. The language is chosen before the
 // windows are created, as the program chooses it before its windows.
@@ -143,9 +158,9 @@ TEST_F(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
         EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << c.toLatin1();
 }
 
-// The title, both instructions and the hint heading of each of the five modes, and the
-// palette label: one-line boxes in one line with nothing cut off, the second instruction
-// without a scroll bar, captions within their given width and height.
+// The title, both instructions and the hint heading of each of the five modes, the palette
+// label and the three buttons: one-line boxes in one line with nothing cut off, the second
+// instruction without a scroll bar, captions within their given width and height.
 TEST_F(FitTable, EveryModeTextFitsItsBox) {
     ShownProgram program;
     BoxAnswerer watcher;
@@ -153,6 +168,8 @@ TEST_F(FitTable, EveryModeTextFitsItsBox) {
     const QLabel* palette = program.Child<QLabel>("Label1");
     ExpectCaptionFits(palette, {58, 25}, true);
     std::printf("[%s]\n  \"Pieces:\" %d of 58 px\n", FontSet(), NeededWidth(palette));
+    for (const char* button : {"btPawns", "btHint", "btShow"})
+        ExpectButtonFits(program.Child<QPushButton>(button));
 
     const struct {
         const char* Command;
@@ -208,6 +225,11 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     } radios[] = {{"rbPosOp1", 194},  {"rbPosOp2", 194},  {"rbPosEnd1", 384},
                   {"rbPosEnd2", 384}, {"rbPosMid1", 536}, {"rbPosMid2", 536}};
     std::printf("[%s]\n", FontSet());
+    ExpectButtonFits(chooser.findChild<QPushButton*>("btSelect"));
+    // The title bar shows the title beside the window's buttons (room for three is left).
+    const int titleWidth = QFontMetrics(chooser.font()).horizontalAdvance(chooser.windowTitle());
+    EXPECT_LE(titleWidth + 3 * 40, chooser.width()) << chooser.windowTitle().toStdString();
+    std::printf("  title %d px of %d\n", titleWidth, chooser.width());
     for (const auto& radio : radios) {
         const auto* button = chooser.findChild<QRadioButton*>(radio.Name);
         const QSize needed = button->sizeHint();
@@ -216,6 +238,76 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
         std::printf("  %-10s ends at %d of %d\n", radio.Name, button->x() + needed.width(),
                     radio.Right);
     }
+}
+
+// The help window: the title of each of the three texts in one line, within the window and
+// clear of the text box, and its Close button.
+TEST_F(FitTable, TheHelpWindowsTitlesAndButtonFitIt) {
+    ShownProgram program;
+    BoxAnswerer watcher;
+    std::printf("[%s]\n", FontSet());
+    for (const char* command : {"mHelpQuick", "mHelpChess", "mHelpHelp"}) {
+        program.Choose(command); // shows the help window
+        ASSERT_TRUE(program.fHelp.isVisible()) << command;
+        const QLabel* title = program.fHelp.findChild<QLabel*>("stTitle");
+        ExpectCaptionFits(title, {297, 32}, true);
+        EXPECT_LE(title->geometry().right(), program.fHelp.width() - 1) << command;
+        std::printf("  %-10s title %3d px, box %d px\n", command, NeededWidth(title),
+                    title->width());
+        program.Choose(command); // hides it
+    }
+    ExpectButtonFits(program.fHelp.findChild<QPushButton*>("btClose"));
+    EXPECT_TRUE(watcher.Boxes.empty());
+}
+
+// Looks at a message box while it is shown, then closes it with OK.
+class ShownBox : public QObject {
+  public:
+    explicit ShownBox(std::function<void(const QMessageBox&)> look) : look_(std::move(look)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShownBox() override { qApp->removeEventFilter(this); }
+    int Seen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box || event->type() != QEvent::Show) return false;
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown = QPointer<QMessageBox>(box)] {
+                if (!shown) return;
+                ++Seen;
+                look_(*shown);
+                AnswerMessageBox(shown);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    std::function<void(const QMessageBox&)> look_;
+};
+
+// The About box shows its whole text and its OK button, and fits on the screen.
+TEST_F(FitTable, TheAboutBoxShowsAllOfIt) {
+    ShownProgram program;
+    std::printf("[%s]\n", FontSet());
+    ShownBox shown([](const QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), box.text());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_LE(label->geometry().right(), box.width() - 1);
+        const QAbstractButton* ok = box.button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_LE(ok->sizeHint().width(), ok->width());
+        EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+        std::printf("  About box %dx%d, text %dx%d\n", box.width(), box.height(), label->width(),
+                    label->height());
+    });
+    program.Choose("mHelpAbout");
+    EXPECT_EQ(shown.Seen, 1);
 }
 
 // The hint box may scroll: every hint text the Hints button writes (and the castling

@@ -34,14 +34,14 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 // program starts without paying for the text box and its fixed-pitch font.
 void TfHelp::BuildContents() {
     if (Memo1) return;
-    stTitle =
-        new QLabel(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."), this);
+    stTitle = new QLabel(this);
     stTitle->setObjectName(QStringLiteral("stTitle"));
     stTitle->setGeometry(16, 16, 297, 32);
     QFont titleFont = font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
     stTitle->setFont(titleFont);
+    FitTitle(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -70,7 +70,16 @@ void TfHelp::ClearText() {
 
 void TfHelp::SetTitle(const QString& title) {
     BuildContents();
+    FitTitle(title);
+}
+
+// The title in its design width, or wider where a translation needs more room: a fixed width
+// would cut the end off a longer title. The row above the text box is free up to the window's
+// right edge.
+void TfHelp::FitTitle(const QString& title) {
     stTitle->setText(title);
+    const int widest = width() - stTitle->x() - 8;
+    stTitle->resize(std::clamp(stTitle->sizeHint().width(), 297, widest), stTitle->height());
 }
 
 namespace {

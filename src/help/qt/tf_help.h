@@ -43,6 +43,7 @@ class TfHelp : public QWidget {
 
   private:
     void BuildContents();
+    void FitTitle(const QString& title);
 
     QLabel* stTitle = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
