@@ -183,7 +183,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>In die 2. und 7. Reihe kommen die Bauern, die anderen Figuren in die 1. und 8. Reihe. Die Türme stehen in den Ecken, daneben die Springer, dann die Läufer. Der König kommt auf die „e“-Linie, die Dame auf die „d“-Linie. Merke: Die Dame steht immer auf ihrer eigenen Farbe (weiße Dame auf Weiß, schwarze Dame auf Schwarz).</translation>
+        <translation>Auf die 2. und 7. Reihe kommen die Bauern, die anderen Figuren auf die 1. und 8. Reihe. Die Türme stehen in den Ecken, daneben die Springer, dann die Läufer. Der König kommt auf die „e“-Linie, die Dame auf die „d“-Linie. Merke: Die Dame steht immer auf ihrer eigenen Farbe (weiße Dame auf Weiß, schwarze Dame auf Schwarz).</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
@@ -259,7 +259,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try the moves at the opening of the game. There are only 20 for each color!</source>
-        <translation>Probiere die ersten Züge einer Partie. Jede Farbe hat nur 20!</translation>
+        <translation>Probiere die ersten Züge einer Partie aus. Jede Farbe hat nur 20!</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
@@ -267,11 +267,11 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Game position moves.</source>
-        <translation>Züge in einer Partie.</translation>
+        <translation>Züge in einer Partiestellung.</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
-        <translation>Probiere Züge in einer Stellung aus einer Partie.</translation>
+        <translation>Probiere Züge in einer echten Partiestellung aus.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
@@ -387,15 +387,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Beim Aufstellen gehören alle Figuren in die Reihen 1-2 oder 7-8!</translation>
+        <translation>Beim Aufstellen gehören alle Figuren auf die Reihen 1 und 2 oder 7 und 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
-        <translation>Beim Aufstellen gehören alle weißen Figuren in die Reihen 1-2!</translation>
+        <translation>Beim Aufstellen gehören alle weißen Figuren auf die Reihen 1 und 2!</translation>
     </message>
     <message>
         <source>At board setup, all black pieces must be on rows 7-8!</source>
-        <translation>Beim Aufstellen gehören alle schwarzen Figuren in die Reihen 7-8!</translation>
+        <translation>Beim Aufstellen gehören alle schwarzen Figuren auf die Reihen 7 und 8!</translation>
     </message>
     <message>
         <source>Setup done</source>
