@@ -387,15 +387,15 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>¡Al colocar, todas las piezas van en las filas 1-2 o 7-8!</translation>
+        <translation>¡Al colocar las piezas, todas van en las filas 1 y 2 o en las filas 7 y 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
-        <translation>¡Al colocar, las piezas blancas van en las filas 1-2!</translation>
+        <translation>¡Al colocar las piezas, las blancas van en las filas 1 y 2!</translation>
     </message>
     <message>
         <source>At board setup, all black pieces must be on rows 7-8!</source>
-        <translation>¡Al colocar, las piezas negras van en las filas 7-8!</translation>
+        <translation>¡Al colocar las piezas, las negras van en las filas 7 y 8!</translation>
     </message>
     <message>
         <source>Setup done</source>
@@ -419,7 +419,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>An unexpected error ended the last action.</source>
-        <translation>Un error inesperado detuvo la última acción.</translation>
+        <translation>Un error inesperado ha detenido la última acción.</translation>
     </message>
     <message>
         <source>Close</source>
