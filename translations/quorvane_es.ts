@@ -143,11 +143,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y como un alfil.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Es como una torre y un alfil juntos.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y como un alfil. No puedes saltar por encima de otras piezas.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Es como una torre y un alfil juntos. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -159,7 +159,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>The knights move going two squares in one direction, and then one more move at a 90 degree angle, just like the shape of an “L” (being allowed to jump over other pieces).</source>
-        <translation>Los caballos se mueven dos casillas en una dirección y luego una más en ángulo recto, en forma de «L». Pueden saltar por encima de otras piezas.</translation>
+        <translation>Los caballos se mueven dos casillas en una dirección y luego una más hacia un lado, en forma de «L». Pueden saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
