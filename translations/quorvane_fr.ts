@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>&quot;Quorvane&quot; quick start.</source>
-        <translation>Bien démarrer avec «&#xa0;Quorvane&#xa0;».</translation>
+        <translation>Quorvane&#xa0;: bien démarrer.</translation>
     </message>
     <message>
         <source>Chess game help.</source>
@@ -120,7 +120,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>Les échecs à essayer, pour ceux qui débutent vraiment&#xa0;:<byte value="xd"/>
+        <translation>Une initiation interactive aux échecs pour les grands débutants&#xa0;:<byte value="xd"/>
 Apprends à mettre en place l&apos;échiquier et à déplacer les pièces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</translation>
@@ -159,7 +159,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The knights move going two squares in one direction, and then one more move at a 90 degree angle, just like the shape of an “L” (being allowed to jump over other pieces).</source>
-        <translation>Les cavaliers font deux cases dans une direction, puis une case de côté, comme la forme d&apos;un «&#xa0;L&#xa0;». Ils peuvent sauter par-dessus les autres pièces.</translation>
+        <translation>Les cavaliers se déplacent de deux cases dans une direction, puis d&apos;une case sur le côté, en forme de «&#xa0;L&#xa0;». Ils peuvent sauter par-dessus les autres pièces.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
@@ -215,7 +215,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you intend to place it. If the position is invalid, the field will be shown in red.</source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Si ce n&apos;est pas la bonne case, elle est entourée de rouge.</translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Si la case ne convient pas, elle est entourée de rouge.</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>

@@ -44,7 +44,7 @@ const Expected Languages[] = {
      "Schnellstart mit „Quorvane“."},
     {"fr", "É&checs", "Coups d'ouverture.", "Pions", "Promotion",
      "Un pion blanc qui arrive sur la rangée 8 est promu\u00a0!",
-     "Quorvane\u00a0: position de partie", "Bien démarrer avec «\u00a0Quorvane\u00a0»."},
+     "Quorvane\u00a0: position de partie", "Quorvane\u00a0: bien démarrer."},
     {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
      "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de partida",
      "Primeros pasos con «Quorvane»."},
