@@ -179,7 +179,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>Les pions avancent d&apos;une seule case à la fois. À leur tout premier coup seulement, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces. Les pions prennent seulement en diagonale, une case en avant.</translation>
+        <translation>Les pions avancent d&apos;une seule case à la fois. À leur tout premier coup seulement, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces. Les pions prennent seulement en diagonale, d&apos;une case vers l&apos;avant.</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
@@ -263,7 +263,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les coups interdits en rouge. Pour lâcher la pièce, clique encore sur elle. </translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les coups interdits en rouge. Pour annuler ton choix, clique encore sur la pièce. </translation>
     </message>
     <message>
         <source>Game position moves.</source>
@@ -275,7 +275,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les prises permises en jaune. Les coups interdits, y compris ceux qui mettraient ton roi en échec, sont en rouge. Pour lâcher la pièce, clique encore sur elle.</translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les prises permises en jaune. Les coups interdits, y compris ceux qui mettraient ton roi en échec, sont en rouge. Pour annuler ton choix, clique encore sur la pièce.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
