@@ -46,7 +46,7 @@ const Expected Languages[] = {
      "Un pion blanc qui arrive sur la rangée 8 est promu\u00a0!",
      "Quorvane\u00a0: position de partie", "Quorvane\u00a0: bien démarrer."},
     {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
-     "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de partida",
+     "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de una partida",
      "Primeros pasos con «Quorvane»."},
 };
 
