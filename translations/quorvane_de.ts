@@ -471,7 +471,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>ungültig</translation>
+        <translation>verboten</translation>
     </message>
     <message>
         <source>target</source>
@@ -479,23 +479,23 @@ Version 1.0</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation>ausgewählt</translation>
+        <translation>gewählt</translation>
     </message>
     <message>
         <source>capture</source>
-        <translation>Schlagzug</translation>
+        <translation>Schlagen</translation>
     </message>
     <message>
         <source>valid move</source>
-        <translation>gültiger Zug</translation>
+        <translation>erlaubter Zug</translation>
     </message>
     <message>
         <source>target, invalid</source>
-        <translation>Zielfeld, ungültig</translation>
+        <translation>Zielfeld, verboten</translation>
     </message>
     <message>
         <source>target, capture</source>
-        <translation>Zielfeld, Schlagzug</translation>
+        <translation>Zielfeld, Schlagen</translation>
     </message>
     <message>
         <source>disabled</source>

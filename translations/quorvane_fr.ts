@@ -471,7 +471,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>non valide</translation>
+        <translation>interdit</translation>
     </message>
     <message>
         <source>target</source>
@@ -487,11 +487,11 @@ Version 1.0</translation>
     </message>
     <message>
         <source>valid move</source>
-        <translation>coup valide</translation>
+        <translation>coup permis</translation>
     </message>
     <message>
         <source>target, invalid</source>
-        <translation>case cible, non valide</translation>
+        <translation>case cible, coup interdit</translation>
     </message>
     <message>
         <source>target, capture</source>
