@@ -166,13 +166,19 @@ QList<Quotation> Quotations(const QString& text, const Language& language) {
 }
 
 // The "Menu > Item" paths of a text, one per line: "Help > Chess help", "Choose your color >
-// White / Black". Two spaces or more end the path; an explanation may follow.
+// White / Black", each step quoted or not. Two spaces or more end the path; an explanation
+// may follow.
 QList<QStringList> MenuPaths(const QString& text) {
     QList<QStringList> paths;
     static const QRegularExpression path(QStringLiteral("^\\s*(\\S.*? > .*?)(\\s{2,}|$)"),
                                          QRegularExpression::MultilineOption);
-    for (const auto& match : path.globalMatch(text))
-        paths.append(match.captured(1).split(QStringLiteral(" > ")));
+    static const QRegularExpression marks(QStringLiteral("[\"„“«»\u00a0]"));
+    for (const auto& match : path.globalMatch(text)) {
+        QStringList steps = match.captured(1).split(QStringLiteral(" > "));
+        for (QString& step : steps)
+            step = step.remove(marks).trimmed();
+        paths.append(steps);
+    }
     return paths;
 }
 

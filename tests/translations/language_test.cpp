@@ -10,11 +10,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "chess/window/qt/picture_accessibility.h"
 #include "common/qt/program_language.h"
 #include "support/qt/box_answerer.h"
 #include "support/qt/qt_fixture.h"
@@ -95,6 +97,69 @@ TEST_F(Language, TheWindowsSpeakIt) {
     ASSERT_EQ(answerer.Boxes.size(), 1u);
     EXPECT_EQ(answerer.Boxes[0].Title, Text(expected.PromotionCaption));
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
+}
+
+// What the main window says beside its visible texts: the tool tips, and the names and
+// descriptions a screen reader reads, of every widget.
+QStringList SaidBesideTheTexts(const chess::TfChess& window) {
+    QStringList said;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        for (const QString& text :
+             {widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()})
+            if (!text.isEmpty()) said << text;
+    return said;
+}
+
+// The English words for pieces, colours and verdicts, and the texts among `said` that use one.
+const char* const EnglishWords[] = {"king",    "queen",   "rook",   "knight",   "bishop", "pawn",
+                                    "white",   "black",   "empty",  "selected", "valid",  "move",
+                                    "invalid", "capture", "target", "disabled"};
+
+QStringList WithEnglishWord(const QStringList& said, const char* word) {
+    const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    return said.filter(whole);
+}
+
+// No English word of the pieces and verdicts is said in another language: the palette's tool
+// tips, the names of fields and palette pieces (also a piece the set-up took away), and the
+// meaning of every frame. In English every one of the words is said somewhere on the way, so
+// the walk reaches all of them.
+TEST_F(Language, PiecesAndVerdictsAreSaidInIt) {
+    RunFolder folder;
+    Program program;
+    BoxAnswerer answerer;
+    QStringList said;
+    const auto look = [&] { said << SaidBesideTheTexts(program.fChess); };
+
+    look(); // the palette and the empty board of the piece movements
+    program.Choose("mChessSetup");
+    program.Click("imPiecesKing");
+    program.ClickField("e1"); // placed: the king's palette slot is empty and disabled
+    look();
+    program.Choose("mChessBegin");
+    program.ClickField("e2");
+    program.ClickField("e4"); // valid
+    look();
+    program.ClickField("e5"); // invalid
+    look();
+    program.ClickField("e2");
+    program.ClickField("b1"); // another piece chosen
+    program.Click("btShow");  // its targets framed
+    look();
+    for (int frame : {1, 2, 3})
+        for (chess::FrameColor colour :
+             {chess::Blue, chess::Green, chess::Yellow, chess::Red, chess::SpringGreen})
+            said << chess::qt::FrameMeaning(frame, colour);
+
+    const bool english = Text(ExpectedHere().Language).isEmpty();
+    for (const char* word : EnglishWords) {
+        const QStringList found = WithEnglishWord(said, word);
+        if (english)
+            EXPECT_FALSE(found.isEmpty()) << word << " is never said";
+        else
+            EXPECT_TRUE(found.isEmpty()) << word << ": " << found.join(" | ").toStdString();
+    }
 }
 
 // Every menu's items keep distinct mnemonics in the translation, so that each letter reaches
