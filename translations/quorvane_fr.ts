@@ -227,7 +227,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Essaie de bien déplacer les pièces.</translation>
+        <translation>Essaie de déplacer les pièces comme il faut.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
@@ -459,7 +459,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Select sample game position:</source>
-        <translation>Choisis une position de partie&#xa0;:</translation>
+        <translation>Choisis une position d&apos;exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Select</source>
