@@ -143,11 +143,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Es como una torre y un alfil juntos.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y un alfil juntos.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Es como una torre y un alfil juntos. No puedes saltar por encima de otras piezas.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y un alfil juntos. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -163,11 +163,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil empieza en un color (claro u oscuro) y se queda siempre en ese color.</translation>
+        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de la casilla donde empieza.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil empieza en un color (claro u oscuro) y se queda siempre en ese color. No puedes saltar por encima de otras piezas.</translation>
+        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de la casilla donde empieza. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
@@ -219,7 +219,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>
-        <translation>Pistas para colocar.</translation>
+        <translation>Pistas para colocar las piezas.</translation>
     </message>
     <message>
         <source>Chess pieces movements.</source>
@@ -227,7 +227,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Prueba a mover bien las piezas.</translation>
+        <translation>Prueba a mover las piezas correctamente.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
@@ -235,7 +235,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
-        <translation>Pistas para mover.</translation>
+        <translation>Pistas para mover las piezas.</translation>
     </message>
     <message>
         <source>The &quot;castling&quot; procedure.</source>
@@ -403,11 +403,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>You have successfully set up the white pieces!</source>
-        <translation>¡Muy bien! ¡Has colocado bien las piezas blancas!</translation>
+        <translation>¡Muy bien! ¡Has puesto todas las piezas blancas en su sitio!</translation>
     </message>
     <message>
         <source>You have successfully set up the black pieces!</source>
-        <translation>¡Muy bien! ¡Has colocado bien las piezas negras!</translation>
+        <translation>¡Muy bien! ¡Has puesto todas las piezas negras en su sitio!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
