@@ -76,6 +76,11 @@ class TrainingTest : public ::testing::Test {
         view.ClearLog();
     }
     void Click(std::string_view field) { training.imFieldClick(Number(field)); }
+    // Chooses palette slot `slot`, then clicks `field`: how a palette piece is placed.
+    void Place(int slot, std::string_view field) {
+        training.imPiecesClick(slot);
+        Click(field);
+    }
     void Clicks(std::initializer_list<std::string_view> fields) {
         for (std::string_view field : fields)
             Click(field);

@@ -16,10 +16,6 @@ class MovesClick : public ClickTest {
         PlayAs(colour);
         Start(&Training::mChessPiecesClick);
     }
-    void Place(int slot, std::string_view field) {
-        training.imPiecesClick(slot);
-        Click(field);
-    }
 };
 
 struct PlacementCase {

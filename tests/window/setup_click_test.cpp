@@ -16,10 +16,6 @@ class SetupClick : public ClickTest {
         Start(&Training::mChessPiecesClick);
         Start(&Training::mChessSetupClick);
     }
-    void Place(int slot, std::string_view field) {
-        training.imPiecesClick(slot);
-        Click(field);
-    }
 };
 
 struct SetupCase {
