@@ -22,8 +22,8 @@ const char* const Empty = QT_TRANSLATE_NOOP("Quorvane", "empty");
 } // namespace
 
 QString PictureContent(const PictureFile& file) {
-    if (file.Piece.empty()) return Said(Empty);
-    return PieceText(file.PieceColor, file.Piece);
+    if (!file.Piece) return Said(Empty);
+    return PieceText(file.Piece->Side, file.Piece->Kind);
 }
 
 QString FieldAccessibleName(int number, const PictureFile& file) {

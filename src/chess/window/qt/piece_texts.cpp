@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <string>
+
 #include "chess/model/notation.h"
 #include "common/translatable.h"
 
@@ -10,49 +13,26 @@ namespace chess::qt {
 
 namespace {
 
-struct PieceWords {
-    std::string_view Piece;
-    const char* Alone;
-    const char* White;
-    const char* Black;
-};
-
-constexpr PieceWords PieceTable[] = {
-    {"king", QT_TRANSLATE_NOOP("Quorvane", "king"), QT_TRANSLATE_NOOP("Quorvane", "white king"),
-     QT_TRANSLATE_NOOP("Quorvane", "black king")},
-    {"queen", QT_TRANSLATE_NOOP("Quorvane", "queen"), QT_TRANSLATE_NOOP("Quorvane", "white queen"),
-     QT_TRANSLATE_NOOP("Quorvane", "black queen")},
-    {"rook", QT_TRANSLATE_NOOP("Quorvane", "rook"), QT_TRANSLATE_NOOP("Quorvane", "white rook"),
-     QT_TRANSLATE_NOOP("Quorvane", "black rook")},
-    {"knight", QT_TRANSLATE_NOOP("Quorvane", "knight"),
-     QT_TRANSLATE_NOOP("Quorvane", "white knight"), QT_TRANSLATE_NOOP("Quorvane", "black knight")},
-    {"bishop", QT_TRANSLATE_NOOP("Quorvane", "bishop"),
-     QT_TRANSLATE_NOOP("Quorvane", "white bishop"), QT_TRANSLATE_NOOP("Quorvane", "black bishop")},
-    {"pawn", QT_TRANSLATE_NOOP("Quorvane", "pawn"), QT_TRANSLATE_NOOP("Quorvane", "white pawn"),
-     QT_TRANSLATE_NOOP("Quorvane", "black pawn")},
-};
-
-const PieceWords* WordsOf(std::string_view piece) {
-    for (const PieceWords& words : PieceTable)
-        if (words.Piece == piece) return &words;
-    return nullptr;
-}
-
-QString Untranslated(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// Each piece with its colour, in the order of PieceKind: White's, then Black's.
+constexpr std::array<std::array<const char*, 2>, PieceKindCount> ColouredPieces{{
+    {QT_TRANSLATE_NOOP("Quorvane", "white king"), QT_TRANSLATE_NOOP("Quorvane", "black king")},
+    {QT_TRANSLATE_NOOP("Quorvane", "white queen"), QT_TRANSLATE_NOOP("Quorvane", "black queen")},
+    {QT_TRANSLATE_NOOP("Quorvane", "white rook"), QT_TRANSLATE_NOOP("Quorvane", "black rook")},
+    {QT_TRANSLATE_NOOP("Quorvane", "white knight"), QT_TRANSLATE_NOOP("Quorvane", "black knight")},
+    {QT_TRANSLATE_NOOP("Quorvane", "white bishop"), QT_TRANSLATE_NOOP("Quorvane", "black bishop")},
+    {QT_TRANSLATE_NOOP("Quorvane", "white pawn"), QT_TRANSLATE_NOOP("Quorvane", "black pawn")},
+}};
 
 } // namespace
 
-QString PieceText(std::string_view piece) {
-    const PieceWords* words = WordsOf(piece);
-    return words ? QCoreApplication::translate("Quorvane", words->Alone) : Untranslated(piece);
+// The piece's word, which the notation table marks for translation.
+QString PieceText(PieceKind kind) {
+    return QCoreApplication::translate("Quorvane", std::string(PieceName(kind)).c_str());
 }
 
-QString PieceText(char colour, std::string_view piece) {
-    const PieceWords* words = WordsOf(piece);
-    if (!words) return Untranslated(ColorName(colour) + " " + std::string(piece));
-    return QCoreApplication::translate("Quorvane", IsWhite(colour) ? words->White : words->Black);
+QString PieceText(Color colour, PieceKind kind) {
+    const auto& pair = ColouredPieces[static_cast<std::size_t>(kind)];
+    return QCoreApplication::translate("Quorvane", pair[colour == White ? 0 : 1]);
 }
 
 } // namespace chess::qt

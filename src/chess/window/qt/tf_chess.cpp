@@ -169,7 +169,7 @@ void TfChess::CreateComponents() {
         const geometry::Point at = geometry::PalettePosition(slot);
         Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.X,
                               at.Y, geometry::PictureSize, geometry::PictureSize);
-        Palette[slot]->setToolTip(qt::PieceText(PaletteNames[slot]));
+        Palette[slot]->setToolTip(qt::PieceText(KindOfSlot(slot)));
         connect(Palette[slot], &qt::ClickablePicture::clicked, this,
                 [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
