@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/picture_accessibility.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "chess/model/notation.h"
 
 namespace chess::qt {
+
+namespace {
+
+// Only a name that changes is set: every setting tells screen readers, and a flood of such
+// news (a mode's start redraws the whole board) makes Orca drop what follows it.
+void SetName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+} // namespace
 
 QString PictureContent(const PictureFile& file) {
     if (file.Piece.empty()) return QStringLiteral("empty");
@@ -32,7 +43,7 @@ QString FrameMeaning(int frame, FrameColor colour) {
 void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
                                          const PictureFile& file) {
     if (picture.Kind == PictureKind::Field) {
-        widget->setAccessibleName(FieldAccessibleName(picture.Number, file));
+        SetName(widget, FieldAccessibleName(picture.Number, file));
     } else if (picture.Kind == PictureKind::Palette) {
         paletteContent_[picture.Number] = PictureContent(file);
         NamePalette(widget, picture.Number);
@@ -51,7 +62,7 @@ void PictureAccessibility::NamePalette(QWidget* widget, int slot) const {
     if (name.isEmpty() || name == QStringLiteral("empty"))
         name = widget->toolTip() + (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
     if (paletteDisabled_[slot]) name += QStringLiteral(", disabled");
-    widget->setAccessibleName(name);
+    SetName(widget, QCoreApplication::translate("Quorvane", "palette: %1").arg(name));
 }
 
 void PictureAccessibility::FrameShown(int frame, QWidget* widget, FrameColor colour) {
@@ -71,7 +82,9 @@ void PictureAccessibility::Describe(QWidget* widget) const {
     QStringList meanings;
     for (const Mark& mark : frames_)
         if (mark.Widget == widget && !meanings.contains(mark.Meaning)) meanings << mark.Meaning;
-    widget->setAccessibleDescription(meanings.join(QStringLiteral("; ")));
+    const QString description = meanings.join(QStringLiteral("; "));
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 } // namespace chess::qt
