@@ -465,5 +465,53 @@ Version 1.0</translation>
         <source>Select</source>
         <translation>Wählen</translation>
     </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Rahmen auf %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>Figuren: %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1: richtiger Zug</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1: Schlagen</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1: falscher Zug</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 gewählt</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, nicht mehr gewählt</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 von %2 genommen</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 Ziel: %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 Ziele: %2</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,53 @@ Versión 1.0</translation>
         <source>Select</source>
         <translation>Elegir</translation>
     </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Marco en %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>piezas: %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1: jugada buena</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1: captura</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1: jugada mala</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 elegido</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, elegido</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, ya no elegido</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 casilla: %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 casillas: %2</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,53 @@ Version 1.0</translation>
         <source>Select</source>
         <translation>Choisir</translation>
     </message>
+    <message>
+        <source>Cursor on %1.</source>
+        <translation>Cadre sur %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>pièces : %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1 : bon coup</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1 : prise</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1 : mauvais coup</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 choisi</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, plus choisi</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 case visée : %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 cases visées : %2</translation>
+    </message>
 </context>
 </TS>

@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
              "king removed from h8."},
         Case{"Selection", nullptr, [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
              "e2, white pawn, selected."},
-        Case{"Unselection",
-             [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
+        Case{"Unselection", [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
              [](ActionSpeech& s) {
                  for (int frame = 1; frame <= chess::FrameCount; ++frame)
                      s.FrameHidden(frame);
@@ -74,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](ActionSpeech& s) { s.FrameShown(2, Field("e4"), chess::Green); },
              "e4: valid move."},
         Case{"Capture", nullptr,
-             [](ActionSpeech& s) { s.FrameShown(2, Field("d5"), chess::Yellow); },
-             "d5: capture."},
+             [](ActionSpeech& s) { s.FrameShown(2, Field("d5"), chess::Yellow); }, "d5: capture."},
         Case{"InvalidMoveWithTheReasonOfASilencedBox", nullptr,
              [](ActionSpeech& s) {
                  s.FrameShown(2, Field("e5"), chess::Red);
@@ -104,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "2 targets: e3, e4."},
         Case{"NothingChanged", nullptr, [](ActionSpeech&) {}, ""}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.Name); });
 
 } // namespace

@@ -4,8 +4,8 @@
 // frame. Measured on the painted cursor and on the program's square pictures.
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "chess/model/types.h"
@@ -40,12 +40,12 @@ QImage PaintedCursor() {
 }
 
 // The runs of one colour met from the left edge to the middle of row 30: colour and width.
-struct Run {
+struct ColourRun {
     QColor Colour;
     int Width;
 };
-std::vector<Run> RunsFromTheEdge(const QImage& image) {
-    std::vector<Run> runs;
+std::vector<ColourRun> RunsFromTheEdge(const QImage& image) {
+    std::vector<ColourRun> runs;
     for (int x = 0; x < 30; ++x) {
         const QColor pixel = image.pixelColor(x, 30);
         if (pixel.alpha() == 0) continue;
@@ -81,11 +81,11 @@ std::vector<QColor> Backgrounds() {
 }
 
 TEST(BoardCursorLook, TwoRingsOfTwoPixelsInsideTheFrameBars) {
-    const std::vector<Run> runs = RunsFromTheEdge(PaintedCursor());
+    const std::vector<ColourRun> runs = RunsFromTheEdge(PaintedCursor());
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].Colour, chess::qt::CursorMark::Outer);
     EXPECT_EQ(runs[1].Colour, chess::qt::CursorMark::Inner);
-    for (const Run& run : runs)
+    for (const ColourRun& run : runs)
         EXPECT_GE(run.Width, 2);
     const QImage image = PaintedCursor();
     for (int x = 0; x < 4; ++x)

@@ -126,7 +126,7 @@ void RecordingView::ShowMessage(std::string_view caption, std::string_view text,
 }
 
 void RecordingView::MessageKeptBack(std::string_view caption, std::string_view text,
-                                   MessageKind kind) {
+                                    MessageKind kind) {
     KeptBack.push_back({std::string(caption), std::string(text), kind});
 }
 

@@ -10,10 +10,6 @@ namespace chess::qt {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Quorvane", text);
-}
-
 QString FieldOf(Picture picture) {
     return QString::fromStdString(FieldName(SquareOf(picture.Number)));
 }
@@ -94,29 +90,32 @@ QString ActionSpeech::Verdict() const {
     const Frame& verdict = frames_[VerdictFrame];
     if (!verdictShown_ || !verdict.Shown || verdict.At.Kind != PictureKind::Field) return {};
     const QString field = FieldOf(verdict.At);
-    if (verdict.Colour == Green) return Tr("%1: valid move").arg(field);
-    if (verdict.Colour == Yellow) return Tr("%1: capture").arg(field);
-    if (verdict.Colour == Red) return Tr("%1: invalid move").arg(field);
+    if (verdict.Colour == Green)
+        return QCoreApplication::translate("Quorvane", "%1: valid move").arg(field);
+    if (verdict.Colour == Yellow)
+        return QCoreApplication::translate("Quorvane", "%1: capture").arg(field);
+    if (verdict.Colour == Red)
+        return QCoreApplication::translate("Quorvane", "%1: invalid move").arg(field);
     return {};
 }
 
 QString ActionSpeech::Selection() const {
     const Frame& now = frames_[SelectionFrame];
     const Frame& before = selectionBefore_;
-    const bool same = now.Shown == before.Shown && now.At == before.At &&
-                      now.Colour == before.Colour;
+    const bool same =
+        now.Shown == before.Shown && now.At == before.At && now.Colour == before.Colour;
     if (same) return {};
     if (now.Shown && now.Colour == Blue) {
         if (now.At.Kind == PictureKind::Palette)
-            return Tr("%1 chosen").arg(PictureContent(palette_[now.At.Number]));
+            return QCoreApplication::translate("Quorvane", "%1 chosen")
+                .arg(PictureContent(palette_[now.At.Number]));
         if (now.At.Kind == PictureKind::Field)
-            return Tr("%1, selected").arg(FieldAccessibleName(now.At.Number,
-                                                              fields_[now.At.Number]));
+            return QCoreApplication::translate("Quorvane", "%1, selected")
+                .arg(FieldAccessibleName(now.At.Number, fields_[now.At.Number]));
     }
-    if (!now.Shown && before.Shown && before.At.Kind == PictureKind::Field &&
-        loaded_.empty())
-        return Tr("%1, not selected").arg(FieldAccessibleName(before.At.Number,
-                                                              fields_[before.At.Number]));
+    if (!now.Shown && before.Shown && before.At.Kind == PictureKind::Field && loaded_.empty())
+        return QCoreApplication::translate("Quorvane", "%1, not selected")
+            .arg(FieldAccessibleName(before.At.Number, fields_[before.At.Number]));
     return {};
 }
 
@@ -126,9 +125,10 @@ QString ActionSpeech::Placement() const {
     QStringList words;
     for (const Loaded& change : loaded_)
         if (!change.File.Piece.empty())
-            words << Tr("%1 on %2").arg(PieceWord(change.File), FieldOf(change.At));
+            words << QCoreApplication::translate("Quorvane", "%1 on %2")
+                         .arg(PieceWord(change.File), FieldOf(change.At));
     if (words.isEmpty() && loaded_.size() == 1 && !loaded_.front().Before.Piece.empty())
-        words << Tr("%1 removed from %2")
+        words << QCoreApplication::translate("Quorvane", "%1 removed from %2")
                      .arg(PieceWord(loaded_.front().Before), FieldOf(loaded_.front().At));
     return words.join(QStringLiteral(", "));
 }
@@ -147,8 +147,11 @@ QString ActionSpeech::Finish() const {
             if (frames_[frame].Shown && frames_[frame].At.Kind == PictureKind::Field)
                 fields << FieldOf(frames_[frame].At);
         const QString list = fields.join(QStringLiteral(", "));
-        parts << Sentence(fields.size() == 1 ? Tr("1 target: %1").arg(list)
-                                             : Tr("%1 targets: %2").arg(fields.size()).arg(list));
+        parts << Sentence(fields.size() == 1
+                              ? QCoreApplication::translate("Quorvane", "1 target: %1").arg(list)
+                              : QCoreApplication::translate("Quorvane", "%1 targets: %2")
+                                    .arg(fields.size())
+                                    .arg(list));
     }
     if (loaded_.size() <= 2) {
         const QString placed = Placement();

@@ -147,8 +147,9 @@ void BoardKeys::Announce() {
     if (mark_->isVisible()) {
         ClickablePicture* picture = pictureOf_(at_);
         Notify(picture, QAccessible::Focus);
-        words += u' ' + QCoreApplication::translate("Quorvane", "Cursor on %1.")
-                            .arg(picture->accessibleName());
+        words +=
+            u' ' +
+            QCoreApplication::translate("Quorvane", "Cursor on %1.").arg(picture->accessibleName());
     }
     notice_->Say(words.trimmed());
 }

@@ -23,8 +23,7 @@ void CursorMark::paintEvent(QPaintEvent* /*event*/) {
     const QColor colours[] = {Outer, Inner};
     for (int ring = 0; ring < 2; ++ring) {
         const qreal edge = Inset + ring * RingWidth + RingWidth / 2.0;
-        painter.setPen(QPen(colours[ring], RingWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(QPen(colours[ring], RingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
     }
 }
