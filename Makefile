@@ -17,7 +17,7 @@ debian_flags = -DCMAKE_CXX_FLAGS="$(call dpkg_flags,$(1),CPPFLAGS) $(call dpkg_f
 	-DCMAKE_SHARED_LINKER_FLAGS="$(call dpkg_flags,$(1),LDFLAGS)"
 
 .PHONY: all deps configure build test run install package sanitize release-check memcheck bench \
-	windows-check format format-check clean
+	windows-check screen-reader-check format format-check clean
 
 all: build
 
@@ -93,6 +93,14 @@ bench: build
 # The C++ sources as .clang-format says: `make format` rewrites them, `make format-check`
 # fails on the first file that differs.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+# The program under the real screen reader: Orca, in Xvfb with openbox, hears a fixed road of
+# keys through the four exercises, and must say the expected sentences
+# (tests/screen_reader/expected.txt). Orca's speech and its debug log stay in
+# $(BUILD)/screen-reader/.
+screen-reader-check: build
+	@tools/install-deps.sh tools/screen-reader-packages.txt
+	@tools/screen-reader/check.sh $(BUILD)/src/quorvane $(BUILD)/screen-reader
+
 format: deps
 	@clang-format -i $(FORMAT_FILES)
 

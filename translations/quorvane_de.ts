@@ -572,6 +572,52 @@ Version 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>schwarzer Bauer</translation>
+        <source>Cursor on %1.</source>
+        <translation>Rahmen auf %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>Figurenauswahl: %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1: erlaubter Zug</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1: Schlagen</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1: verbotener Zug</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 gewählt</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, gewählt</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, nicht gewählt</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 von %2 genommen</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 Ziel: %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 Ziele: %2</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,52 @@ Versión 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>peón negro</translation>
+        <source>Cursor on %1.</source>
+        <translation>Marco en %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>paleta: %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1: jugada válida</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1: captura</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1: jugada no válida</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 elegido</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, elegido</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, no elegido</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 quitado de %2</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 casilla: %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 casillas: %2</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,52 @@ Version 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>pion noir</translation>
+        <source>Cursor on %1.</source>
+        <translation>Cadre sur %1.</translation>
+    </message>
+    <message>
+        <source>palette: %1</source>
+        <translation>palette : %1</translation>
+    </message>
+    <message>
+        <source>%1: valid move</source>
+        <translation>%1 : coup permis</translation>
+    </message>
+    <message>
+        <source>%1: capture</source>
+        <translation>%1 : prise</translation>
+    </message>
+    <message>
+        <source>%1: invalid move</source>
+        <translation>%1 : coup interdit</translation>
+    </message>
+    <message>
+        <source>%1 chosen</source>
+        <translation>%1 choisi</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <source>%1, not selected</source>
+        <translation>%1, non choisi</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 retiré de %2</translation>
+    </message>
+    <message>
+        <source>1 target: %1</source>
+        <translation>1 case visée : %1</translation>
+    </message>
+    <message>
+        <source>%1 targets: %2</source>
+        <translation>%1 cases visées : %2</translation>
     </message>
 </context>
 </TS>

@@ -130,24 +130,25 @@ TEST(Accessibility, FrameMeaningsByFrameAndColour) {
         EXPECT_EQ(FrameMeaning(c.Frame, c.Colour), c.Meaning) << c.Frame;
 }
 
+// A palette picture says that it is the palette's.
 TEST(Accessibility, PalettePicturesNameTheirPieceAndSayWhenDisabled) {
     RunFolder folder;
     Window window;
-    EXPECT_EQ(window.PaletteName("imPiecesKing"), "white king");
-    EXPECT_EQ(window.PaletteName("imPiecesKnight2"), "white knight");
-    EXPECT_EQ(window.PaletteName("imPiecesPion8"), "white pawn");
+    EXPECT_EQ(window.PaletteName("imPiecesKing"), "palette: white king");
+    EXPECT_EQ(window.PaletteName("imPiecesKnight2"), "palette: white knight");
+    EXPECT_EQ(window.PaletteName("imPiecesPion8"), "palette: white pawn");
 
     window.Choose("mChessSetup");
     window.Click("imPiecesKing");
     EXPECT_EQ(Read(window.Child<QLabel>("imPiecesKing"), QAccessible::Description), "selected");
     window.ClickField("e1");
-    EXPECT_EQ(window.PaletteName("imPiecesKing"), "king, empty, disabled");
-    EXPECT_EQ(window.PaletteName("imPiecesQueen"), "white queen");
+    EXPECT_EQ(window.PaletteName("imPiecesKing"), "palette: king, empty, disabled");
+    EXPECT_EQ(window.PaletteName("imPiecesQueen"), "palette: white queen");
     EXPECT_EQ(window.Name("e1"), "e1, white king");
 
     window.Choose("mOptionsColorBlack"); // refills the palette with Black's pieces, all enabled
-    EXPECT_EQ(window.PaletteName("imPiecesKing"), "black king");
-    EXPECT_EQ(window.PaletteName("imPiecesPion1"), "black pawn");
+    EXPECT_EQ(window.PaletteName("imPiecesKing"), "palette: black king");
+    EXPECT_EQ(window.PaletteName("imPiecesPion1"), "palette: black pawn");
 }
 
 TEST(Accessibility, ButtonsAndMenusKeepTheirCaptionsAsNames) {

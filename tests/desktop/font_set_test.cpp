@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -102,8 +103,11 @@ TEST(FontSet, KeepsEveryFontWhenAFamilyIsMissing) {
     EXPECT_FALSE(families.contains(common::qt::HelpFontFamily())) << "the font set lacks it";
     EXPECT_TRUE(families.contains(common::qt::UiFontFamily()));
     EXPECT_GT(families.size(), 2);
-    const QFontInfo help(common::qt::HelpFont(17));
-    EXPECT_TRUE(help.fixedPitch()) << help.family().toStdString() << " stands in";
+    // A monospaced stand-in, measured: fixedPitch() is a flag some monospaced fonts lack.
+    const QFont font = common::qt::HelpFont(17);
+    const QFontMetricsF metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'))
+        << QFontInfo(font).family().toStdString() << " stands in";
 }
 
 } // namespace

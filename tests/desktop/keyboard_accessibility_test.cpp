@@ -97,7 +97,8 @@ TEST(BoardCursorAccessibility, EveryMoveFocusesThePictureUnderTheCursor) {
     listener.Take();
     keys.Press(Qt::Key_Right);
     keys.Press(Qt::Key_Down);
-    EXPECT_EQ(listener.Take(), Texts({"focus white king [king]", "focus white pawn [pawn]"}));
+    EXPECT_EQ(listener.Take(),
+              Texts({"focus palette: white king [king]", "focus palette: white pawn [pawn]"}));
 }
 
 // With both kinds of message switched off only the announcement tells the verdict.

@@ -125,6 +125,11 @@ void RecordingView::ShowMessage(std::string_view caption, std::string_view text,
     Messages.push_back({std::string(caption), std::string(text), kind});
 }
 
+void RecordingView::MessageKeptBack(std::string_view caption, std::string_view text,
+                                    MessageKind kind) {
+    KeptBack.push_back({std::string(caption), std::string(text), kind});
+}
+
 void RecordingView::SetCaption(Caption caption, std::string_view text) {
     Log.push_back("SetCaption " + std::string(text));
     Captions[caption] = text;

@@ -42,6 +42,8 @@ class RecordingView : public ChessView {
     std::vector<std::string> Log;
     // Every message box, in order.
     std::vector<Message> Messages;
+    // Every message the switches kept back, in order (not in the log).
+    std::vector<Message> KeptBack;
     // The last path loaded into each picture, and each palette slot's enabled state.
     std::map<int, std::string> FieldPictures;   // by field number 1..64
     std::map<int, std::string> PalettePictures; // by slot 1..16
@@ -75,6 +77,8 @@ class RecordingView : public ChessView {
     void ShowFrame(int frame, Picture picture, FrameColor colour) override;
     void HideFrame(int frame) override;
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) override;
+    void MessageKeptBack(std::string_view caption, std::string_view text,
+                         MessageKind kind) override;
     void SetCaption(Caption caption, std::string_view text) override;
     void ClearMemo(Memo memo) override;
     void AddMemoText(Memo memo, std::string_view text) override;

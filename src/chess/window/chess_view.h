@@ -47,6 +47,10 @@ class ChessView {
 
     // A modal message box with one OK button.
     virtual void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) = 0;
+    // A message that the Options menu's switches kept back: no box is shown, but a screen
+    // reader still tells its text with the click's outcome.
+    virtual void MessageKeptBack(std::string_view caption, std::string_view text,
+                                 MessageKind kind) = 0;
 
     // Texts of the main window.
     virtual void SetCaption(Caption caption, std::string_view text) = 0;

@@ -19,11 +19,15 @@ inline bool ErrorMessagesDisabled(const ChessView& view) {
     return view.Checked(OptionItem::mOptionsErrors);
 }
 
-// Shows the notice's box unless its kind of message is switched off.
+// Shows the notice's box unless its kind of message is switched off; a notice kept back still
+// reaches the window, for a screen reader.
 inline void Notify(ChessView& view, const Notice& notice) {
     const bool silenced = notice.Kind == MessageKind::Error ? ErrorMessagesDisabled(view)
                                                             : InfoMessagesDisabled(view);
-    if (!silenced) view.ShowMessage(notice.Caption, notice.Text, notice.Kind);
+    if (silenced)
+        view.MessageKeptBack(notice.Caption, notice.Text, notice.Kind);
+    else
+        view.ShowMessage(notice.Caption, notice.Text, notice.Kind);
 }
 inline void ShowInfo(ChessView& view, std::string_view caption, std::string_view text) {
     Notify(view, {MessageKind::Information, std::string(caption), std::string(text)});

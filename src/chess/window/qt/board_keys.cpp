@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "chess/window/board_cursor.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/cursor_mark.h"
+#include "chess/window/qt/spoken_notice.h"
 
 namespace chess::qt {
 
@@ -22,8 +24,9 @@ void Notify(QWidget* picture, QAccessible::Event type) {
 
 } // namespace
 
-BoardKeys::BoardKeys(QMainWindow* window, QWidget* surface, PictureOf pictureOf)
-    : QObject(window), window_(window), mark_(new CursorMark(surface)),
+BoardKeys::BoardKeys(QMainWindow* window, QWidget* surface, SpokenNotice* notice,
+                     PictureOf pictureOf)
+    : QObject(window), window_(window), mark_(new CursorMark(surface)), notice_(notice),
       pictureOf_(std::move(pictureOf)) {
     qApp->installEventFilter(this);
 }
@@ -49,6 +52,9 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (InWindow(watched)) Hide();
+        return false;
+    case QEvent::WindowActivate:
+        if (watched == window_ && announce_) QTimer::singleShot(0, this, &BoardKeys::Announce);
         return false;
     case QEvent::KeyPress:
         return InWindow(watched) && Listening() && OnKey(*static_cast<QKeyEvent*>(event));
@@ -113,6 +119,39 @@ void BoardKeys::Press() {
                                        : picture->accessibleName() + u", " + description);
     QAccessible::updateAccessibility(&announcement);
 #endif
+}
+
+void BoardKeys::AnnounceLater(const QString& words) {
+    announce_ = true;
+    words_ = words;
+    tries_ = 0;
+    QTimer::singleShot(0, this, &BoardKeys::Announce);
+}
+
+// Once the window takes keys again, the picture under a shown cursor gets the focus anew, and
+// the words follow, ending with where the cursor stands: what is said while a menu closes or a
+// box goes away would be cut short by the screen reader's own news of the window. A closing
+// menu gives the window back a moment after the command ran: until then it is looked at again
+// for a while; a message box or a dialog gives it back with the window's activation.
+void BoardKeys::Announce() {
+    if (!announce_) return;
+    if (!Listening()) {
+        if (QApplication::activeModalWidget()) return; // its closing activates the window
+        if (++tries_ < 50) {
+            QTimer::singleShot(20, this, &BoardKeys::Announce);
+            return;
+        }
+    }
+    announce_ = false;
+    QString words = words_;
+    if (mark_->isVisible()) {
+        ClickablePicture* picture = pictureOf_(at_);
+        Notify(picture, QAccessible::Focus);
+        words +=
+            u' ' +
+            QCoreApplication::translate("Quorvane", "Cursor on %1.").arg(picture->accessibleName());
+    }
+    notice_->Say(words.trimmed());
 }
 
 void BoardKeys::Hide() {

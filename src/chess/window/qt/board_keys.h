@@ -17,6 +17,7 @@
 // "capture", "invalid", "selected").
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "chess/model/picture.h"
@@ -28,6 +29,7 @@ namespace chess::qt {
 
 class ClickablePicture;
 class CursorMark;
+class SpokenNotice;
 
 class BoardKeys : public QObject {
     Q_OBJECT
@@ -37,8 +39,14 @@ class BoardKeys : public QObject {
 
     // Watches the keys and clicks of `window`, whose pictures `pictureOf` gives; the cursor is
     // drawn on `surface`, the pictures' parent, above everything created on it before.
-    BoardKeys(QMainWindow* window, QWidget* surface, PictureOf pictureOf);
+    // `notice` speaks the words of an action.
+    BoardKeys(QMainWindow* window, QWidget* surface, SpokenNotice* notice, PictureOf pictureOf);
     ~BoardKeys() override;
+
+    // After a mode's start or a message box: as soon as the window takes keys again, a screen
+    // reader hears `words` (what the action did) and the picture under the cursor once more,
+    // if the cursor is shown.
+    void AnnounceLater(const QString& words);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,11 +60,16 @@ class BoardKeys : public QObject {
     void Arrow(int key);
     void Press();
     void Hide();
+    void Announce();
 
     QMainWindow* window_;
     CursorMark* mark_;
+    SpokenNotice* notice_;
     PictureOf pictureOf_;
     Picture at_{}; // none until the first arrow key
+    bool announce_ = false;
+    int tries_ = 0;
+    QString words_;
 };
 
 } // namespace chess::qt

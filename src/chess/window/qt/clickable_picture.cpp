@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/clickable_picture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace chess::qt {
 
-ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {}
+namespace {
+
+// To assistive technology a picture is a plain named part of the window, not an image: Orca
+// reads "e4, white pawn" instead of "e4, white pawn image".
+QAccessibleInterface* PictureAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* picture = qobject_cast<ClickablePicture*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Client);
+    return nullptr;
+}
+
+} // namespace
+
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {
+    static const bool installed = (QAccessible::installFactory(PictureAccessible), true);
+    (void)installed;
+}
 
 void ClickablePicture::SetClickable(bool clickable) {
     clickable_ = clickable;

@@ -17,17 +17,15 @@ void CursorMark::ShowOver(const QWidget* picture) {
     show();
 }
 
-// A white line under a black one that leaves every other 2 pixels out: black and white dots.
+// Each ring is drawn as a 2 pixel line along the middle of its own band.
 void CursorMark::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const qreal edge = Inset + 1; // the middle of the 2 pixel line
-    const QRectF outline = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawRect(outline);
-    QPen dots(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    dots.setDashPattern({1, 1});
-    painter.setPen(dots);
-    painter.drawRect(outline);
+    const QColor colours[] = {Outer, Inner};
+    for (int ring = 0; ring < 2; ++ring) {
+        const qreal edge = Inset + ring * RingWidth + RingWidth / 2.0;
+        painter.setPen(QPen(colours[ring], RingWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
+    }
 }
 
 } // namespace chess::qt

@@ -19,6 +19,12 @@ QString Said(const char* text) {
 
 const char* const Empty = QT_TRANSLATE_NOOP("Quorvane", "empty");
 
+// Only a name that changes is set: every setting tells screen readers, and a flood of such
+// news (a mode's start redraws the whole board) makes Orca drop what follows it.
+void SetName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 } // namespace
 
 QString PictureContent(const PictureFile& file) {
@@ -48,7 +54,7 @@ QString FrameMeaning(int frame, FrameColor colour) {
 void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
                                          const PictureFile& file) {
     if (picture.Kind == PictureKind::Field) {
-        widget->setAccessibleName(FieldAccessibleName(picture.Number, file));
+        SetName(widget, FieldAccessibleName(picture.Number, file));
     } else if (picture.Kind == PictureKind::Palette) {
         paletteContent_[picture.Number] = PictureContent(file);
         NamePalette(widget, picture.Number);
@@ -68,7 +74,7 @@ void PictureAccessibility::NamePalette(QWidget* widget, int slot) const {
         name = widget->toolTip() + (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
     if (paletteDisabled_[slot])
         name += QStringLiteral(", ") + Said(QT_TRANSLATE_NOOP("Quorvane", "disabled"));
-    widget->setAccessibleName(name);
+    SetName(widget, Said(QT_TRANSLATE_NOOP("Quorvane", "palette: %1")).arg(name));
 }
 
 void PictureAccessibility::FrameShown(int frame, QWidget* widget, FrameColor colour) {
@@ -88,7 +94,9 @@ void PictureAccessibility::Describe(QWidget* widget) const {
     QStringList meanings;
     for (const Mark& mark : frames_)
         if (mark.Widget == widget && !meanings.contains(mark.Meaning)) meanings << mark.Meaning;
-    widget->setAccessibleDescription(meanings.join(QStringLiteral("; ")));
+    const QString description = meanings.join(QStringLiteral("; "));
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 } // namespace chess::qt

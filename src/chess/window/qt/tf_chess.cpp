@@ -22,6 +22,7 @@
 #include "chess/window/qt/keyboard_menus.h"
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/piece_texts.h"
+#include "chess/window/qt/spoken_notice.h"
 #include "common/qt/event_guard.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
@@ -128,8 +129,8 @@ TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
     move(4, 18);
     FormCreate();
     // The board from the keyboard, its cursor drawn above the frames.
-    new qt::BoardKeys(this, centralWidget(),
-                      [this](Picture picture) { return PictureOf(picture); });
+    keys_ = new qt::BoardKeys(this, centralWidget(), notice_,
+                              [this](Picture picture) { return PictureOf(picture); });
 }
 
 TfChess::~TfChess() = default;
@@ -143,6 +144,7 @@ void TfChess::CreateComponents() {
     const QFont font = common::qt::UiFont(17);
     client->setFont(font);
     setCentralWidget(client);
+    notice_ = new qt::SpokenNotice(client);
 
     auto* board = Place(new qt::HighDensityPicture(client), "imBoard", geometry::BoardLeft,
                         geometry::BoardTop, geometry::BoardPictureSize, geometry::BoardPictureSize);
@@ -238,9 +240,16 @@ void TfChess::FormCreate() {
     RunAction([this] { training_.FormCreate(); });
 }
 
+// After the action a screen reader hears what it did, and, after a mode's start or a message
+// box, where the board cursor stands.
 void TfChess::RunAction(const std::function<void()>& action) {
     pictureFiles_.StartAction();
+    speech_.Start();
     common::qt::RunGuarded(this, action);
+    if (keys_ && speech_.CursorToAnnounce())
+        keys_->AnnounceLater(speech_.Finish());
+    else
+        notice_->Say(speech_.Finish());
 }
 
 void TfChess::Guarded(void (Training::*handler)()) {

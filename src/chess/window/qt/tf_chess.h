@@ -10,6 +10,7 @@
 
 #include "chess/model/one_based_array.h"
 #include "chess/window/chess_view.h"
+#include "chess/window/qt/action_speech.h"
 #include "chess/window/qt/highlight_frames.h"
 #include "chess/window/qt/picture_accessibility.h"
 #include "chess/window/qt/picture_file.h"
@@ -29,7 +30,9 @@ class TfPosition;
 namespace chess {
 
 namespace qt {
+class BoardKeys;
 class ClickablePicture;
+class SpokenNotice;
 class MemoBox;
 } // namespace qt
 
@@ -60,6 +63,8 @@ class TfChess : public QMainWindow, public ChessView {
     void ShowFrame(int frame, Picture picture, FrameColor colour) override;
     void HideFrame(int frame) override;
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) override;
+    void MessageKeptBack(std::string_view caption, std::string_view text,
+                         MessageKind kind) override;
     void SetCaption(Caption caption, std::string_view text) override;
     void ClearMemo(Memo memo) override;
     void AddMemoText(Memo memo, std::string_view text) override;
@@ -114,6 +119,9 @@ class TfChess : public QMainWindow, public ChessView {
     qt::HighlightFrames* Frames_ = nullptr;
     qt::PictureFiles pictureFiles_;
     qt::PictureAccessibility accessibility_;
+    qt::ActionSpeech speech_;
+    qt::SpokenNotice* notice_ = nullptr;
+    qt::BoardKeys* keys_ = nullptr;
 
     help::TfHelp* fHelp_ = nullptr;
     position::TfPosition* fPosition_ = nullptr;

@@ -58,6 +58,7 @@ void TfChess::LoadPicture(Picture picture, const PictureFile& file) {
     qt::ClickablePicture* target = PictureOf(picture);
     target->setPixmap(pictureFiles_.Load(file.Path));
     accessibility_.PictureLoaded(target, picture, file);
+    speech_.PictureLoaded(picture, file);
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.
@@ -69,11 +70,13 @@ void TfChess::SetPaletteEnabled(int slot, bool enabled) {
 void TfChess::ShowFrame(int frame, Picture picture, FrameColor colour) {
     Frames_->Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
     accessibility_.FrameShown(frame, PictureOf(picture), colour);
+    speech_.FrameShown(frame, picture, colour);
 }
 
 void TfChess::HideFrame(int frame) {
     Frames_->Hide(frame);
     accessibility_.FrameHidden(frame);
+    speech_.FrameHidden(frame);
 }
 
 // A modal box with the caption as its title, the text, the icon of its kind and one OK
@@ -82,13 +85,22 @@ void TfChess::HideFrame(int frame) {
 void TfChess::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
     QString lines = common::qt::Translated(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    speech_.MessageShown();
     common::qt::ShowMessageBox(
         this, kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
         common::qt::Translated(caption), lines);
 }
 
+// A screen reader tells the text with the click's outcome, lines joined into one.
+void TfChess::MessageKeptBack(std::string_view /*caption*/, std::string_view text,
+                              MessageKind /*kind*/) {
+    speech_.MessageKeptBack(common::qt::Translated(text).replace(QLatin1String("\r\n"), " "));
+}
+
 void TfChess::SetCaption(Caption caption, std::string_view text) {
-    FitCaption(caption == Caption::stTitle ? stTitle : laHints, common::qt::Translated(text));
+    const QString translated = common::qt::Translated(text);
+    FitCaption(caption == Caption::stTitle ? stTitle : laHints, translated);
+    if (caption == Caption::stTitle) speech_.TitleSet(translated);
 }
 
 void TfChess::ClearMemo(Memo memo) {
@@ -96,7 +108,9 @@ void TfChess::ClearMemo(Memo memo) {
 }
 
 void TfChess::AddMemoText(Memo memo, std::string_view text) {
-    MemoOf(memo)->AddText(common::qt::Translated(text));
+    const QString translated = common::qt::Translated(text);
+    MemoOf(memo)->AddText(translated);
+    speech_.MemoAdded(memo, translated);
 }
 
 int TfChess::MemoLineCount(Memo memo) const {
