@@ -179,4 +179,11 @@ std::string PictureAt(const Program& program, const QRect& geometry) {
         program, [&geometry](const QWidget& picture) { return picture.geometry() == geometry; });
 }
 
+std::string FrameOn(const Program& program, int frame) {
+    const chess::qt::HighlightFrames& frames = program.fChess.Frames();
+    if (!frames.Shown(frame)) return "hidden";
+    const std::string at = PictureAt(program, frames.TopLeft(frame));
+    return at + " " + frames.Colour(frame).name().toUpper().toStdString();
+}
+
 } // namespace qt_testing

@@ -91,4 +91,8 @@ void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu);
 std::string PictureAt(const Program& program, QPoint topLeft);
 std::string PictureAt(const Program& program, const QRect& geometry);
 
+// Where highlight frame `frame` stands and in which colour, as "e4 #00FF00" or "P1 #0000FF";
+// "hidden" when hidden.
+std::string FrameOn(const Program& program, int frame);
+
 } // namespace qt_testing
