@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QRawFont>
@@ -118,26 +118,26 @@ TEST(FontSet, KeepsEveryFontWhenAFamilyIsMissing) {
 
 // The help text as a reader sees it in the help window: narrow and wide letters, spaces and
 // digits equally wide, and so every line of every help text, in every language, as wide as its
-// characters counted, so that its columns line up. Qt's fixedPitch() is not asked: it is a flag
-// that some monospaced fonts lack.
+// characters counted (within half a pixel: advances may be fractional), so that its columns line
+// up. Qt's fixedPitch() is not asked: it is a flag that some monospaced fonts lack.
 TEST(HelpText, ColumnsLineUp) {
     qt_testing::RunFolder folder;
     qt_testing::Program program;
     program.Choose("mHelpQuick");
     const QFont font = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(QLatin1Char(' '));
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char(' '));
     const std::string drawnIn =
         QFontInfo(font).family().toStdString() + " in " + qt_testing::FontSetName();
     for (const QChar c : QStringLiteral("imW.0123456789"))
-        EXPECT_EQ(metrics.horizontalAdvance(c), width) << c.toLatin1() << ", " << drawnIn;
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(c), width) << c.toLatin1() << ", " << drawnIn;
 
     const QMap<QString, QString> files = HelpFiles();
     for (auto file = files.begin(); file != files.end(); ++file) {
         int wrong = 0;
         for (const QString& line : file.value().split(QLatin1Char('\n'))) {
-            const int drawn = metrics.horizontalAdvance(line);
-            if (drawn == width * line.size() || ++wrong > 3) continue;
+            const qreal drawn = metrics.horizontalAdvance(line);
+            if (qAbs(drawn - width * line.size()) < 0.5 || ++wrong > 3) continue;
             ADD_FAILURE() << file.key().toStdString() << ": \"" << line.toStdString() << "\" is "
                           << drawn << " px wide, not " << width * line.size() << ", " << drawnIn;
         }

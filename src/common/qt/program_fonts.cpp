@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include "common/qt/font_set.h"
 
@@ -38,10 +38,10 @@ namespace {
 // letters, the space and the digits equally wide. Qt's fixedPitch() cannot tell: it is a flag
 // that some monospaced fonts lack (Noto Sans Mono).
 bool LinesUp(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(QLatin1Char('m'));
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('m'));
     for (const QChar c : QStringLiteral("iW 0123456789"))
-        if (metrics.horizontalAdvance(c) != width) return false;
+        if (!qFuzzyCompare(metrics.horizontalAdvance(c), width)) return false;
     return true;
 }
 
