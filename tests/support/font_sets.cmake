@@ -6,8 +6,8 @@
 # share one folder (fonts-noto-extra, fonts-dejavu-extra and the like would otherwise add fonts).
 #
 #   quorvane_use_font_set(TEST SET)        the test runs with set SET (added to its ENVIRONMENT)
-#   quorvane_font_set_environment(VAR SET) VAR = the environment entry of SET,
-#                                          "FONTCONFIG_FILE=<build>/font-sets/SET.conf"
+#   quorvane_font_set_file(VAR SET)        VAR = the fontconfig file of SET,
+#                                          <build>/font-sets/SET.conf
 #   QUORVANE_FONT_SETS                     the names of the desktop sets below
 #
 # A test tells its set by the file's base name (qt_testing::FontSetName()). Every Qt test not
@@ -71,16 +71,16 @@ function(quorvane_font_set name)
     file(CONFIGURE OUTPUT ${QUORVANE_FONT_SET_DIR}/${name}.conf CONTENT "${content}")
 endfunction()
 
-function(quorvane_font_set_environment variable set)
+function(quorvane_font_set_file variable set)
     if(NOT EXISTS ${QUORVANE_FONT_SET_DIR}/${set}.conf)
         message(FATAL_ERROR "no font set named ${set}")
     endif()
-    set(${variable} "FONTCONFIG_FILE=${QUORVANE_FONT_SET_DIR}/${set}.conf" PARENT_SCOPE)
+    set(${variable} ${QUORVANE_FONT_SET_DIR}/${set}.conf PARENT_SCOPE)
 endfunction()
 
 function(quorvane_use_font_set test set)
-    quorvane_font_set_environment(environment ${set})
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${environment})
+    quorvane_font_set_file(file ${set})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT FONTCONFIG_FILE=${file})
 endfunction()
 
 # The program's two families alone.
