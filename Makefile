@@ -66,12 +66,14 @@ release-check: deps
 		-E 'debian_package|install_tree'
 
 # The tests of the Qt windows under valgrind's memcheck, the random window session shortened
-# to 2,000 actions: any memory error or definite leak fails.
+# to 2,000 actions, with the minimal font set as under ctest: any memory error or definite leak
+# fails.
 MEMCHECK_TESTS = tests/qt/qt_window_tests tests/robustness/robustness_tests
 memcheck: build
 	@cd $(BUILD) && for t in $(MEMCHECK_TESTS); do \
 		echo "memcheck: $$t"; \
-		$(CTEST_ENV) QUORVANE_ACTIONS=2000 valgrind --tool=memcheck --leak-check=full \
+		$(CTEST_ENV) FONTCONFIG_FILE="$$PWD/font-sets/minimal.conf" QUORVANE_ACTIONS=2000 \
+			valgrind --tool=memcheck --leak-check=full \
 			--show-leak-kinds=definite --errors-for-leak-kinds=definite --error-exitcode=1 \
 			--num-callers=30 ./$$t --gtest_brief=1 || exit 1; \
 	done

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program puts into a box fits it, with the fonts the program names, whichever
-// other fonts the machine has (ctest runs this under a minimal and under a full desktop font
+// other fonts the machine has (ctest runs this under the minimal and under a desktop font
 // set). The measurements are printed, so that a run shows how much room each text leaves.
 
 #include <QFontInfo>
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "chess/window/qt/highlight_frames.h"
 #include "common/qt/program_fonts.h"
@@ -124,8 +125,8 @@ using Fonts = InTestLanguage;
 using FitTable = InTestLanguage;
 
 const char* FontSet() {
-    const char* file = std::getenv("FONTCONFIG_FILE");
-    return file ? file : "the system's fonts";
+    static const std::string set = FontSetName();
+    return set.c_str();
 }
 
 // The program with its windows shown; the game-position command takes the chooser's choice.

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the program sees. Where both of its families are installed it keeps to them, so
 // every character of its texts must be in them: nothing else could stand in for a missing one.
-// Where one is missing, every font stays and fontconfig finds a stand-in. ctest runs the first
-// two tests with the system's fonts and the third with a font set that lacks the help family.
+// Where one is missing, every font stays and a stand-in is found; the help text's columns line
+// up whichever font draws it. ctest runs these tests under the named font sets
+// (tests/support/font_sets.cmake), and the first one also under the system's own fonts.
 
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMap>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "common/qt/program_fonts.h"
+#include "support/qt/qt_fixture.h"
 
 namespace {
 
@@ -44,9 +48,9 @@ QString CatalogueTexts(const QString& path) {
     return texts;
 }
 
-// The help texts of every language.
-QString HelpTexts() {
-    QString texts;
+// The help texts of every language, each file by its name ("help.txt", "de/help.txt").
+QMap<QString, QString> HelpFiles() {
+    QMap<QString, QString> texts;
     const QDir run(QStringLiteral(QUORVANE_RUN_DIR));
     QStringList files = run.entryList({QStringLiteral("*.txt")}, QDir::Files);
     for (const QString& language : run.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -56,8 +60,15 @@ QString HelpTexts() {
     for (const QString& name : files) {
         QFile file(run.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        texts += QString::fromUtf8(file.readAll());
+        texts.insert(name, QString::fromUtf8(file.readAll()));
     }
+    return texts;
+}
+
+QString HelpTexts() {
+    QString texts;
+    for (const QString& text : HelpFiles())
+        texts += text;
     return texts;
 }
 
@@ -103,11 +114,34 @@ TEST(FontSet, KeepsEveryFontWhenAFamilyIsMissing) {
     EXPECT_FALSE(families.contains(common::qt::HelpFontFamily())) << "the font set lacks it";
     EXPECT_TRUE(families.contains(common::qt::UiFontFamily()));
     EXPECT_GT(families.size(), 2);
-    // A monospaced stand-in, measured: fixedPitch() is a flag some monospaced fonts lack.
-    const QFont font = common::qt::HelpFont(17);
+}
+
+// The help text as a reader sees it in the help window: narrow and wide letters, spaces and
+// digits equally wide, and so every line of every help text, in every language, as wide as its
+// characters counted (within half a pixel: advances may be fractional), so that its columns line
+// up. Qt's fixedPitch() is not asked: it is a flag that some monospaced fonts lack.
+TEST(HelpText, ColumnsLineUp) {
+    qt_testing::RunFolder folder;
+    qt_testing::Program program;
+    program.Choose("mHelpQuick");
+    const QFont font = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
     const QFontMetricsF metrics(font);
-    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'))
-        << QFontInfo(font).family().toStdString() << " stands in";
+    const qreal width = metrics.horizontalAdvance(QLatin1Char(' '));
+    const std::string drawnIn =
+        QFontInfo(font).family().toStdString() + " in " + qt_testing::FontSetName();
+    for (const QChar c : QStringLiteral("imW.0123456789"))
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(c), width) << c.toLatin1() << ", " << drawnIn;
+
+    const QMap<QString, QString> files = HelpFiles();
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        int wrong = 0;
+        for (const QString& line : file.value().split(QLatin1Char('\n'))) {
+            const qreal drawn = metrics.horizontalAdvance(line);
+            if (qAbs(drawn - width * line.size()) < 0.5 || ++wrong > 3) continue;
+            ADD_FAILURE() << file.key().toStdString() << ": \"" << line.toStdString() << "\" is "
+                          << drawn << " px wide, not " << width * line.size() << ", " << drawnIn;
+        }
+    }
 }
 
 } // namespace

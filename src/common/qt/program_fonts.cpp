@@ -2,6 +2,8 @@
 #include "common/qt/program_fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 
 #include "common/qt/font_set.h"
 
@@ -30,11 +32,43 @@ QFont UiFont(int pixels) {
     return font;
 }
 
+namespace {
+
+// Whether the columns of a text in `font` line up as a reader sees them: narrow and wide
+// letters, the space and the digits equally wide. Qt's fixedPitch() cannot tell: it is a flag
+// that some monospaced fonts lack (Noto Sans Mono).
+bool LinesUp(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('m'));
+    for (const QChar c : QStringLiteral("iW 0123456789"))
+        if (!qFuzzyCompare(metrics.horizontalAdvance(c), width)) return false;
+    return true;
+}
+
+} // namespace
+
+// Where the help family is missing, the stand-in that fontconfig gives for it (its rules name
+// one of the same widths, or the desktop's monospace family) is taken when its columns line up.
+// Without such rules it gives the closest font of any kind, often a proportional one, whatever
+// the style hint and the pitch asked for; then the first family that lines up is taken: the
+// system's fixed font, then the families marked fixed-pitch.
 QFont HelpFont(int pixels) {
     QFont font(HelpFontFamily());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
+    // No ligatures: a stand-in such as Nimbus Mono PS draws "fi" and "ff" as one glyph of one
+    // column, which would move the rest of the line a column to the left.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    if (LinesUp(font)) return font;
+    QStringList standIns{QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::isFixedPitch(family)) standIns << family;
+    for (const QString& family : standIns) {
+        QFont standIn = font;
+        standIn.setFamilies({family});
+        if (LinesUp(standIn)) return standIn;
+    }
     return font;
 }
 

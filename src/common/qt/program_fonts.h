@@ -18,7 +18,8 @@ QString HelpFontFamily();
 
 // The window font at `pixels` height.
 QFont UiFont(int pixels);
-// The fixed-pitch help font at `pixels` height.
+// The fixed-pitch help font at `pixels` height: where the help family is missing, a stand-in
+// whose columns line up (equally wide letters, spaces and digits).
 QFont HelpFont(int pixels);
 
 // Keeps the process to the two families where both are installed (font_set.h), and gives the

@@ -113,6 +113,11 @@ void RunFolder::Remove(const QString& relativePath) {
     QFile::remove(dir_.filePath(relativePath));
 }
 
+std::string FontSetName() {
+    const QString file = qEnvironmentVariable("FONTCONFIG_FILE");
+    return file.isEmpty() ? "the system's fonts" : QFileInfo(file).completeBaseName().toStdString();
+}
+
 QString ShownPicture(const QLabel* picture) {
     const QPixmap pixmap = picture->pixmap();
     if (pixmap.isNull()) return {};

@@ -28,6 +28,10 @@ namespace qt_testing {
 // The 26 picture names without folder and suffix: "empty_b", "empty_w", "king_wb", ...
 const QStringList& PictureNames();
 
+// The named font set the test runs with (tests/support/font_sets.cmake): the base name of the
+// fontconfig file that ctest gives ("minimal", "gnome"), or "the system's fonts".
+std::string FontSetName();
+
 // The object name of the palette picture of slot 1..16: "imPiecesKing", "imPiecesQueen", ...,
 // "imPiecesPion8".
 const char* PaletteObjectName(int slot);
