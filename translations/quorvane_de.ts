@@ -572,6 +572,8 @@ Version 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
         <source>Cursor on %1.</source>
         <translation>Rahmen auf %1.</translation>
     </message>

@@ -572,6 +572,8 @@ Versión 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>peón negro</translation>
+    </message>
+    <message>
         <source>Cursor on %1.</source>
         <translation>Marco en %1.</translation>
     </message>

@@ -572,24 +572,26 @@ Version 1.0</translation>
     <message>
         <source>black pawn</source>
         <translation>pion noir</translation>
+    </message>
+    <message>
         <source>Cursor on %1.</source>
         <translation>Cadre sur %1.</translation>
     </message>
     <message>
         <source>palette: %1</source>
-        <translation>palette : %1</translation>
+        <translation>palette&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: valid move</source>
-        <translation>%1 : coup permis</translation>
+        <translation>%1&#xa0;: coup permis</translation>
     </message>
     <message>
         <source>%1: capture</source>
-        <translation>%1 : prise</translation>
+        <translation>%1&#xa0;: prise</translation>
     </message>
     <message>
         <source>%1: invalid move</source>
-        <translation>%1 : coup interdit</translation>
+        <translation>%1&#xa0;: coup interdit</translation>
     </message>
     <message>
         <source>%1 chosen</source>
