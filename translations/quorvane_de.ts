@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Invalid move</source>
-        <translation>Falscher Zug</translation>
+        <translation>Zug nicht erlaubt</translation>
     </message>
     <message>
         <source>The king may never move himself into check!</source>
@@ -61,27 +61,27 @@
     </message>
     <message>
         <source>Showing kingside castling with white pieces and queenside castling with black pieces...</source>
-        <translation>So sieht die kurze Rochade von Weiß und die lange Rochade von Schwarz aus ...</translation>
+        <translation>So sehen die kurze Rochade von Weiß und die lange Rochade von Schwarz aus …</translation>
     </message>
     <message>
         <source>Showing queenside castling with white pieces and kingside castling with black pieces...</source>
-        <translation>So sieht die lange Rochade von Weiß und die kurze Rochade von Schwarz aus ...</translation>
+        <translation>So sehen die lange Rochade von Weiß und die kurze Rochade von Schwarz aus …</translation>
     </message>
     <message>
         <source>This move starts kingside castling</source>
-        <translation>Dieser Zug beginnt die kurze Rochade</translation>
+        <translation>Mit diesem Zug beginnt die kurze Rochade</translation>
     </message>
     <message>
         <source>This move starts queenside castling</source>
-        <translation>Dieser Zug beginnt die lange Rochade</translation>
+        <translation>Mit diesem Zug beginnt die lange Rochade</translation>
     </message>
     <message>
         <source>This move ends kingside castling</source>
-        <translation>Dieser Zug beendet die kurze Rochade</translation>
+        <translation>Mit diesem Zug ist die kurze Rochade fertig</translation>
     </message>
     <message>
         <source>This move ends queenside castling</source>
-        <translation>Dieser Zug beendet die lange Rochade</translation>
+        <translation>Mit diesem Zug ist die lange Rochade fertig</translation>
     </message>
     <message>
         <source>Castling starts with moving the king!</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>The king has already been moved!</source>
-        <translation>Der König ist schon gezogen!</translation>
+        <translation>Der König hat schon gezogen!</translation>
     </message>
     <message>
         <source>&quot;Quorvane&quot; quick start.</source>
@@ -143,19 +143,19 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>Die Dame zieht so weit sie will in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können.</translation>
+        <translation>Die Dame zieht, so weit sie will, in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>Die Dame zieht so weit sie will in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können. Du darfst nicht über andere Figuren springen.</translation>
+        <translation>Die Dame zieht, so weit sie will, in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können. Du darfst nicht über andere Figuren springen.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
-        <translation>Die Türme ziehen so weit sie wollen, aber nur nach vorn, nach hinten und zur Seite.</translation>
+        <translation>Die Türme ziehen, so weit sie wollen, aber nur nach vorn, nach hinten und zur Seite.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides. You may not jump over other pieces.</source>
-        <translation>Die Türme ziehen so weit sie wollen, aber nur nach vorn, nach hinten und zur Seite. Du darfst nicht über andere Figuren springen.</translation>
+        <translation>Die Türme ziehen, so weit sie wollen, aber nur nach vorn, nach hinten und zur Seite. Du darfst nicht über andere Figuren springen.</translation>
     </message>
     <message>
         <source>The knights move going two squares in one direction, and then one more move at a 90 degree angle, just like the shape of an “L” (being allowed to jump over other pieces).</source>
@@ -163,11 +163,11 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>Die Läufer ziehen so weit sie wollen, aber nur schräg. Darum bleibt jeder Läufer immer auf der Farbe (hell oder dunkel), auf der er anfängt.</translation>
+        <translation>Die Läufer ziehen, so weit sie wollen, aber nur schräg. Darum bleibt jeder Läufer immer auf der Farbe (hell oder dunkel), auf der er anfängt.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>Die Läufer ziehen so weit sie wollen, aber nur schräg. Darum bleibt jeder Läufer immer auf der Farbe (hell oder dunkel), auf der er anfängt. Du darfst nicht über andere Figuren springen.</translation>
+        <translation>Die Läufer ziehen, so weit sie wollen, aber nur schräg. Darum bleibt jeder Läufer immer auf der Farbe (hell oder dunkel), auf der er anfängt. Du darfst nicht über andere Figuren springen.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
@@ -183,7 +183,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>In die 2. und 7. Reihe kommen die Bauern, die anderen Figuren in die 1. und 8. Reihe. Die Türme stehen in den Ecken, daneben die Springer, dann die Läufer. Der König kommt auf die „e“-Linie, die Dame auf die „d“-Linie. Merke: Die Dame steht immer auf ihrer eigenen Farbe (weiße Dame auf Weiß, schwarze Dame auf Schwarz).</translation>
+        <translation>Auf die 2. und 7. Reihe kommen die Bauern, die anderen Figuren auf die 1. und 8. Reihe. Die Türme stehen in den Ecken, daneben die Springer, dann die Läufer. Der König kommt auf die „e“-Linie, die Dame auf die „d“-Linie. Merke: Die Dame steht immer auf ihrer eigenen Farbe (weiße Dame auf Weiß, schwarze Dame auf Schwarz).</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
@@ -231,7 +231,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf ein Feld, um sie dorthin zu stellen. Klicke dann auf das Feld, auf das sie ziehen soll. Richtige Züge werden grün umrahmt, falsche rot. Klicke die Figur auf dem Brett an, um sie wegzunehmen.</translation>
+        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf ein Feld, um sie dorthin zu stellen. Klicke dann auf das Feld, auf das sie ziehen soll. Erlaubte Züge werden grün umrahmt, verbotene rot. Klicke die Figur auf dem Brett an, um sie wegzunehmen.</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
@@ -243,11 +243,11 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try kingside or queenside castling.</source>
-        <translation>Probiere die kurze oder die lange Rochade.</translation>
+        <translation>Probiere die kurze oder die lange Rochade aus.</translation>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>Klicke auf den König. Wenn er blau umrahmt ist, klicke auf das Feld, auf das er ziehen soll. Mach dann dasselbe mit einem Turm. Richtige Züge werden ausgeführt, falsche rot umrahmt. Zum Neustart wähle wieder „Rochade“ im Menü „Schach“. </translation>
+        <translation>Klicke auf den König. Wenn er blau umrahmt ist, klicke auf das Feld, auf das er ziehen soll. Mach dann dasselbe mit einem Turm. Erlaubte Züge werden ausgeführt, verbotene rot umrahmt. Zum Neustart wähle wieder „Rochade“ im Menü „Schach“. </translation>
     </message>
     <message>
         <source>Castling hints.</source>
@@ -259,23 +259,23 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try the moves at the opening of the game. There are only 20 for each color!</source>
-        <translation>Probiere die ersten Züge einer Partie. Jede Farbe hat nur 20!</translation>
+        <translation>Probiere die ersten Züge einer Partie aus. Jede Farbe hat nur 20!</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf das Feld, auf das sie ziehen soll. Richtige Züge werden grün umrahmt, falsche rot. Klicke die Figur noch einmal an, um sie abzuwählen. </translation>
+        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf das Feld, auf das sie ziehen soll. Erlaubte Züge werden grün umrahmt, verbotene rot. Klicke die Figur noch einmal an, um sie abzuwählen. </translation>
     </message>
     <message>
         <source>Game position moves.</source>
-        <translation>Züge in einer Partie.</translation>
+        <translation>Züge in einer Partiestellung.</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
-        <translation>Probiere Züge in einer Stellung aus einer Partie.</translation>
+        <translation>Probiere Züge in einer echten Partiestellung aus.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf das Feld, auf das sie ziehen soll. Richtige Züge werden grün umrahmt, Züge, die schlagen, gelb. Falsche Züge, auch solche, nach denen dein König im Schach stünde, werden rot umrahmt. Klicke die Figur noch einmal an, um sie abzuwählen.</translation>
+        <translation>Klicke auf eine Figur. Wenn sie blau umrahmt ist, klicke auf das Feld, auf das sie ziehen soll. Erlaubte Züge werden grün umrahmt, Züge, die schlagen, gelb. Verbotene Züge, auch solche, die deinen König ins Schach bringen, werden rot umrahmt. Klicke die Figur noch einmal an, um sie abzuwählen.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -295,7 +295,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Invalid position</source>
-        <translation>Falscher Platz</translation>
+        <translation>Falsches Feld</translation>
     </message>
     <message>
         <source>&amp;Chess</source>
@@ -387,15 +387,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Beim Aufstellen gehören alle Figuren in die Reihen 1-2 oder 7-8!</translation>
+        <translation>Beim Aufstellen gehören alle Figuren auf die Reihen 1 und 2 oder 7 und 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
-        <translation>Beim Aufstellen gehören alle weißen Figuren in die Reihen 1-2!</translation>
+        <translation>Beim Aufstellen gehören alle weißen Figuren auf die Reihen 1 und 2!</translation>
     </message>
     <message>
         <source>At board setup, all black pieces must be on rows 7-8!</source>
-        <translation>Beim Aufstellen gehören alle schwarzen Figuren in die Reihen 7-8!</translation>
+        <translation>Beim Aufstellen gehören alle schwarzen Figuren auf die Reihen 7 und 8!</translation>
     </message>
     <message>
         <source>Setup done</source>

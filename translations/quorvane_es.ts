@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>The king may never move himself into check!</source>
-        <translation>¡El rey nunca puede ponerse él mismo en jaque!</translation>
+        <translation>¡El rey nunca puede meterse en jaque!</translation>
     </message>
     <message>
         <source>Special move</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Castling starts with moving the king!</source>
-        <translation>¡El enroque empieza moviendo el rey!</translation>
+        <translation>¡En el enroque, primero mueves el rey!</translation>
     </message>
     <message>
         <source>Castling</source>
@@ -120,7 +120,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>Ajedrez para probar, para quien empieza desde cero:<byte value="xd"/>
+        <translation>Una introducción práctica al ajedrez para quien empieza desde cero:<byte value="xd"/>
 Aprende a colocar las piezas en el tablero y a moverlas.<byte value="xd"/>
 <byte value="xd"/>
 Versión 1.0</translation>
@@ -131,79 +131,79 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally.</source>
-        <translation>El rey solo avanza una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal.</translation>
+        <translation>El rey solo se mueve una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces.</source>
-        <translation>El rey solo avanza una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal. No puedes saltar por encima de otras piezas.</translation>
+        <translation>El rey solo se mueve una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces. The king may never move himself into check.</source>
-        <translation>El rey solo avanza una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal. No puedes saltar por encima de otras piezas. El rey nunca puede ponerse él mismo en jaque.</translation>
+        <translation>El rey solo se mueve una casilla cada vez, en cualquier dirección: hacia delante, hacia atrás, hacia los lados y en diagonal. No puedes saltar por encima de otras piezas. El rey nunca puede meterse en jaque.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>La dama avanza todo lo que quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y como un alfil.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y un alfil juntos.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>La dama avanza todo lo que quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y como un alfil. No puedes saltar por encima de otras piezas.</translation>
+        <translation>La dama se mueve tantas casillas como quiera en línea recta: hacia delante, hacia atrás, hacia los lados o en diagonal. Se mueve como una torre y un alfil juntos. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
-        <translation>Las torres avanzan todo lo que quieran, pero solo hacia delante, hacia atrás y hacia los lados.</translation>
+        <translation>Las torres se mueven tantas casillas como quieran, pero solo hacia delante, hacia atrás y hacia los lados.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides. You may not jump over other pieces.</source>
-        <translation>Las torres avanzan todo lo que quieran, pero solo hacia delante, hacia atrás y hacia los lados. No puedes saltar por encima de otras piezas.</translation>
+        <translation>Las torres se mueven tantas casillas como quieran, pero solo hacia delante, hacia atrás y hacia los lados. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The knights move going two squares in one direction, and then one more move at a 90 degree angle, just like the shape of an “L” (being allowed to jump over other pieces).</source>
-        <translation>Los caballos avanzan dos casillas en una dirección y luego una más hacia un lado, como la forma de una «L». Pueden saltar por encima de otras piezas.</translation>
+        <translation>Los caballos se mueven dos casillas en una dirección y luego una más hacia un lado, en forma de «L». Pueden saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>Los alfiles avanzan todo lo que quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de su casilla de salida.</translation>
+        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de la casilla donde empieza.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>Los alfiles avanzan todo lo que quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de su casilla de salida. No puedes saltar por encima de otras piezas.</translation>
+        <translation>Los alfiles se mueven tantas casillas como quieran, pero solo en diagonal. Por eso cada alfil se queda siempre en el color (claro u oscuro) de la casilla donde empieza. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
-        <translation>Los peones solo avanzan una casilla cada vez. Solo en su primera jugada pueden avanzar dos casillas.</translation>
+        <translation>Los peones solo avanzan una casilla cada vez, menos en su primera jugada, en la que pueden avanzar dos casillas.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces.</source>
-        <translation>Los peones solo avanzan una casilla cada vez. Solo en su primera jugada pueden avanzar dos casillas. No puedes saltar por encima de otras piezas.</translation>
+        <translation>Los peones solo avanzan una casilla cada vez, menos en su primera jugada, en la que pueden avanzar dos casillas. No puedes saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>Los peones solo avanzan una casilla cada vez. Solo en su primera jugada pueden avanzar dos casillas. No puedes saltar por encima de otras piezas. Los peones solo capturan una casilla en diagonal hacia delante.</translation>
+        <translation>Los peones solo avanzan una casilla cada vez, menos en su primera jugada, en la que pueden avanzar dos casillas. No puedes saltar por encima de otras piezas. Los peones solo capturan una casilla en diagonal hacia delante.</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>Los peones llenan la fila 2 y la fila 7; las demás piezas van en la fila 1 y la fila 8. Las torres van en las esquinas, a su lado los caballos y luego los alfiles. El rey va en la columna «e» y la dama en la columna «d». Recuerda: la dama siempre va en su propio color (dama blanca en casilla blanca, dama negra en casilla negra).</translation>
+        <translation>Los peones llenan la fila 2 y la fila 7; las demás piezas van en la fila 1 y la fila 8. Las torres van en las esquinas, a su lado los caballos y luego los alfiles. El rey va en la columna «e» y la dama en la columna «d». Recuerda: la dama siempre va en una casilla de su propio color (la dama blanca en una casilla clara, la dama negra en una oscura).</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>En el enroque, el rey avanza dos casillas hacia un lado. Luego la torre de esa esquina pasa al otro lado del rey, justo a su lado. Encontrarás más detalles en la ayuda de ajedrez.</translation>
+        <translation>En el enroque, el rey se mueve dos casillas hacia un lado. Luego la torre de la esquina de ese lado pasa al otro lado del rey, justo a su lado. Encontrarás más detalles en la «Ayuda de ajedrez».</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
-        <translation>Regla: no puedes capturar tus propias piezas.</translation>
+        <translation>Regla general: no puedes capturar tus propias piezas.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces.</source>
-        <translation>Reglas: no puedes capturar tus propias piezas. Solo el caballo puede saltar por encima de otras piezas.</translation>
+        <translation>Reglas generales: no puedes capturar tus propias piezas. Solo el caballo puede saltar por encima de otras piezas.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>Reglas: no puedes capturar tus propias piezas. Solo el caballo puede saltar por encima de otras piezas. No puedes mover una pieza si así tu rey queda en jaque.</translation>
+        <translation>Reglas generales: no puedes capturar tus propias piezas. Solo el caballo puede saltar por encima de otras piezas. No puedes mover una pieza si así tu rey queda en jaque.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>Reglas: no puedes capturar tus propias piezas. No puedes mover una pieza si así tu rey queda en jaque.</translation>
+        <translation>Reglas generales: no puedes capturar tus propias piezas. No puedes mover una pieza si así tu rey queda en jaque.</translation>
     </message>
     <message>
         <source>Chessboard setup.</source>
@@ -219,7 +219,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>
-        <translation>Ayuda para colocar.</translation>
+        <translation>Pistas para colocar las piezas.</translation>
     </message>
     <message>
         <source>Chess pieces movements.</source>
@@ -227,15 +227,15 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Prueba a mover bien las piezas.</translation>
+        <translation>Prueba a mover las piezas correctamente.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla donde quieras ponerla. Luego haz clic en la casilla adonde quieras moverla. Las jugadas buenas se marcan en verde, las malas en rojo. Haz clic en la pieza del tablero para quitarla.</translation>
+        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla donde quieras ponerla. Luego haz clic en la casilla adonde quieras moverla. Las jugadas válidas se marcan en verde, las no válidas en rojo. Haz clic en la pieza del tablero para quitarla.</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
-        <translation>Ayuda para mover.</translation>
+        <translation>Pistas para mover las piezas.</translation>
     </message>
     <message>
         <source>The &quot;castling&quot; procedure.</source>
@@ -247,11 +247,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>Haz clic en el rey. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverlo. Luego haz lo mismo con una torre. Las jugadas buenas se hacen, las malas se marcan en rojo. Para empezar otra vez, elige de nuevo «Enroque» en el menú «Ajedrez». </translation>
+        <translation>Haz clic en el rey. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverlo. Luego haz lo mismo con una torre. Las jugadas válidas se hacen de verdad, las no válidas se marcan en rojo. Para empezar otra vez, elige de nuevo «Enroque» en el menú «Ajedrez». </translation>
     </message>
     <message>
         <source>Castling hints.</source>
-        <translation>Ayuda para el enroque.</translation>
+        <translation>Pistas para el enroque.</translation>
     </message>
     <message>
         <source>Game opening moves.</source>
@@ -263,7 +263,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverla. Las jugadas buenas se marcan en verde, las malas en rojo. Para soltar la pieza, haz clic en ella otra vez. </translation>
+        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverla. Las jugadas válidas se marcan en verde, las no válidas en rojo. Para soltar la pieza, haz clic en ella otra vez. </translation>
     </message>
     <message>
         <source>Game position moves.</source>
@@ -271,11 +271,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
-        <translation>Prueba jugadas en una posición de partida.</translation>
+        <translation>Prueba jugadas en la posición de una partida.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverla. Las jugadas buenas se marcan en verde, las capturas en amarillo. Las malas, también las que dejan a tu rey en jaque, en rojo. Para soltar la pieza, haz clic en ella otra vez.</translation>
+        <translation>Haz clic en una pieza. Cuando tenga un marco azul, haz clic en la casilla adonde quieras moverla. Las jugadas válidas se marcan en verde, y las que capturan una pieza, en amarillo. Las no válidas, también las que dejarían a tu rey en jaque, en rojo. Para soltar la pieza, haz clic en ella otra vez.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -319,7 +319,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>&amp;Game position</source>
-        <translation>&amp;Posición de partida</translation>
+        <translation>&amp;Posición de una partida</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -387,15 +387,15 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>¡Al colocar, todas las piezas van en las filas 1-2 o 7-8!</translation>
+        <translation>¡Al colocar las piezas, todas van en las filas 1 y 2 o en las filas 7 y 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
-        <translation>¡Al colocar, las piezas blancas van en las filas 1-2!</translation>
+        <translation>¡Al colocar las piezas, las blancas van en las filas 1 y 2!</translation>
     </message>
     <message>
         <source>At board setup, all black pieces must be on rows 7-8!</source>
-        <translation>¡Al colocar, las piezas negras van en las filas 7-8!</translation>
+        <translation>¡Al colocar las piezas, las negras van en las filas 7 y 8!</translation>
     </message>
     <message>
         <source>Setup done</source>
@@ -403,11 +403,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>You have successfully set up the white pieces!</source>
-        <translation>¡Muy bien! ¡Has colocado bien las piezas blancas!</translation>
+        <translation>¡Muy bien! ¡Has puesto todas las piezas blancas en su sitio!</translation>
     </message>
     <message>
         <source>You have successfully set up the black pieces!</source>
-        <translation>¡Muy bien! ¡Has colocado bien las piezas negras!</translation>
+        <translation>¡Muy bien! ¡Has puesto todas las piezas negras en su sitio!</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
@@ -419,7 +419,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>An unexpected error ended the last action.</source>
-        <translation>Un error inesperado detuvo la última acción.</translation>
+        <translation>Un error inesperado ha detenido la última acción.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -455,11 +455,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Quorvane: Game position</source>
-        <translation>Quorvane: posición de partida</translation>
+        <translation>Quorvane: posición de una partida</translation>
     </message>
     <message>
         <source>Select sample game position:</source>
-        <translation>Elige una posición de partida:</translation>
+        <translation>Elige una posición de ejemplo:</translation>
     </message>
     <message>
         <source>Select</source>

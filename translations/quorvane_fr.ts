@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>A white pawn arriving at row 8 will be promoted!</source>
-        <translation>Un pion blanc qui arrive sur la rangée 8 aura une promotion&#xa0;!</translation>
+        <translation>Un pion blanc qui arrive sur la rangée 8 est promu&#xa0;!</translation>
     </message>
     <message>
         <source>A black pawn arriving at row 1 will be promoted!</source>
-        <translation>Un pion noir qui arrive sur la rangée 1 aura une promotion&#xa0;!</translation>
+        <translation>Un pion noir qui arrive sur la rangée 1 est promu&#xa0;!</translation>
     </message>
     <message>
         <source>Showing kingside castling with white pieces and queenside castling with black pieces...</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>&quot;Quorvane&quot; quick start.</source>
-        <translation>Bien démarrer avec «&#xa0;Quorvane&#xa0;».</translation>
+        <translation>Quorvane&#xa0;: bien démarrer.</translation>
     </message>
     <message>
         <source>Chess game help.</source>
@@ -120,7 +120,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>Les échecs à essayer, pour ceux qui débutent vraiment&#xa0;:<byte value="xd"/>
+        <translation>Une initiation interactive aux échecs pour les grands débutants&#xa0;:<byte value="xd"/>
 Apprends à mettre en place l&apos;échiquier et à déplacer les pièces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</translation>
@@ -131,23 +131,23 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally.</source>
-        <translation>Le roi avance d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale.</translation>
+        <translation>Le roi se déplace d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces.</source>
-        <translation>Le roi avance d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
+        <translation>Le roi se déplace d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces. The king may never move himself into check.</source>
-        <translation>Le roi avance d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale. Tu ne peux pas sauter par-dessus les autres pièces. Le roi ne doit jamais se mettre lui-même en échec.</translation>
+        <translation>Le roi se déplace d&apos;une seule case à la fois, dans toutes les directions&#xa0;: en avant, en arrière, sur les côtés et en diagonale. Tu ne peux pas sauter par-dessus les autres pièces. Le roi ne doit jamais se mettre lui-même en échec.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>La dame va aussi loin qu&apos;elle veut en ligne droite&#xa0;: en avant, en arrière, sur les côtés ou en diagonale. Elle bouge comme une tour et comme un fou.</translation>
+        <translation>La dame va aussi loin qu&apos;elle veut en ligne droite&#xa0;: en avant, en arrière, sur les côtés ou en diagonale. Elle se déplace comme une tour et un fou réunis.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>La dame va aussi loin qu&apos;elle veut en ligne droite&#xa0;: en avant, en arrière, sur les côtés ou en diagonale. Elle bouge comme une tour et comme un fou. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
+        <translation>La dame va aussi loin qu&apos;elle veut en ligne droite&#xa0;: en avant, en arrière, sur les côtés ou en diagonale. Elle se déplace comme une tour et un fou réunis. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -159,7 +159,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The knights move going two squares in one direction, and then one more move at a 90 degree angle, just like the shape of an “L” (being allowed to jump over other pieces).</source>
-        <translation>Les cavaliers font deux cases dans une direction, puis une case de côté, comme la forme d&apos;un «&#xa0;L&#xa0;». Ils peuvent sauter par-dessus les autres pièces.</translation>
+        <translation>Les cavaliers se déplacent de deux cases dans une direction, puis d&apos;une case sur le côté, en forme de «&#xa0;L&#xa0;». Ils peuvent sauter par-dessus les autres pièces.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
@@ -171,15 +171,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
-        <translation>Les pions avancent d&apos;une seule case à la fois. Seulement à leur tout premier coup, ils peuvent avancer de deux cases.</translation>
+        <translation>Les pions avancent d&apos;une seule case à la fois. À leur tout premier coup seulement, ils peuvent avancer de deux cases.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces.</source>
-        <translation>Les pions avancent d&apos;une seule case à la fois. Seulement à leur tout premier coup, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
+        <translation>Les pions avancent d&apos;une seule case à la fois. À leur tout premier coup seulement, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>Les pions avancent d&apos;une seule case à la fois. Seulement à leur tout premier coup, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces. Les pions prennent seulement en diagonale, une case en avant.</translation>
+        <translation>Les pions avancent d&apos;une seule case à la fois. À leur tout premier coup seulement, ils peuvent avancer de deux cases. Tu ne peux pas sauter par-dessus les autres pièces. Les pions prennent seulement en diagonale, d&apos;une case vers l&apos;avant.</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
@@ -187,7 +187,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>Pour roquer, le roi avance de deux cases vers un côté. Puis la tour de ce coin passe de l&apos;autre côté du roi, juste à côté de lui. Tu trouveras plus de détails dans l&apos;aide sur les échecs.</translation>
+        <translation>Pour roquer, le roi se déplace de deux cases vers une tour. Puis cette tour passe par-dessus le roi et se pose juste à côté de lui, de l&apos;autre côté. Tu trouveras plus de détails dans l&apos;aide sur les échecs.</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -215,7 +215,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you intend to place it. If the position is invalid, the field will be shown in red.</source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Si ce n&apos;est pas la bonne case, elle est entourée de rouge.</translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Si la case ne convient pas, elle est entourée de rouge.</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>
@@ -231,7 +231,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Puis clique sur la case où tu veux la déplacer. Les bons coups sont en vert, les mauvais en rouge. Clique sur la pièce de l&apos;échiquier pour l&apos;enlever.</translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la poser. Puis clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les coups interdits en rouge. Clique sur la pièce de l&apos;échiquier pour l&apos;enlever.</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
@@ -247,7 +247,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>Clique sur le roi. Quand il est entouré de bleu, clique sur la case où tu veux le déplacer. Fais ensuite pareil avec une tour. Les bons coups sont joués, les mauvais sont en rouge. Pour recommencer, choisis encore «&#xa0;Roque&#xa0;» dans le menu «&#xa0;Échecs&#xa0;». </translation>
+        <translation>Clique sur le roi. Quand il est entouré de bleu, clique sur la case où tu veux le déplacer. Fais ensuite pareil avec une tour. Les coups permis sont joués, les coups interdits sont en rouge. Pour recommencer, choisis encore «&#xa0;Roque&#xa0;» dans le menu «&#xa0;Échecs&#xa0;». </translation>
     </message>
     <message>
         <source>Castling hints.</source>
@@ -263,7 +263,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les bons coups sont en vert, les mauvais en rouge. Pour lâcher la pièce, clique encore sur elle. </translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les coups interdits en rouge. Pour annuler ton choix, clique encore sur la pièce. </translation>
     </message>
     <message>
         <source>Game position moves.</source>
@@ -275,7 +275,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les bons coups sont en vert, les prises en jaune. Les mauvais coups, aussi ceux qui mettent ton roi en échec, sont en rouge. Pour lâcher la pièce, clique encore sur elle.</translation>
+        <translation>Clique sur une pièce. Quand elle est entourée de bleu, clique sur la case où tu veux la déplacer. Les coups permis sont en vert, les prises permises en jaune. Les coups interdits, y compris ceux qui mettraient ton roi en échec, sont en rouge. Pour annuler ton choix, clique encore sur la pièce.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -287,15 +287,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>A white pawn arrived at row 8 will be promoted!</source>
-        <translation>Un pion blanc sur la rangée 8 aura une promotion&#xa0;!</translation>
+        <translation>Un pion blanc arrivé sur la rangée 8 est promu&#xa0;!</translation>
     </message>
     <message>
         <source>A black pawn arrived at row 1 will be promoted!</source>
-        <translation>Un pion noir sur la rangée 1 aura une promotion&#xa0;!</translation>
+        <translation>Un pion noir arrivé sur la rangée 1 est promu&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid position</source>
-        <translation>Mauvaise case</translation>
+        <translation>Case interdite</translation>
     </message>
     <message>
         <source>&amp;Chess</source>

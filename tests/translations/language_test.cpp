@@ -43,10 +43,10 @@ const Expected Languages[] = {
      "Ein weißer Bauer, der Reihe 8 erreicht, wird umgewandelt!", "Quorvane: Partiestellung",
      "Schnellstart mit „Quorvane“."},
     {"fr", "É&checs", "Coups d'ouverture.", "Pions", "Promotion",
-     "Un pion blanc qui arrive sur la rangée 8 aura une promotion\u00a0!",
-     "Quorvane\u00a0: position de partie", "Bien démarrer avec «\u00a0Quorvane\u00a0»."},
+     "Un pion blanc qui arrive sur la rangée 8 est promu\u00a0!",
+     "Quorvane\u00a0: position de partie", "Quorvane\u00a0: bien démarrer."},
     {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
-     "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de partida",
+     "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de una partida",
      "Primeros pasos con «Quorvane»."},
 };
 
