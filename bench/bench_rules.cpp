@@ -31,7 +31,7 @@ void BM_PieceMoves(benchmark::State& state) {
     for (auto _ : state) {
         for (int c = 1; c <= 8; ++c)
             for (int r = 1; r <= 8; ++r) {
-                if (p.Board(c, r).Piece.empty()) continue;
+                if (!p.Board(c, r).Piece) continue;
                 const TMoves moves = PieceMoves(p.Board, c, r, t);
                 benchmark::DoNotOptimize(moves.data());
                 ++calls;

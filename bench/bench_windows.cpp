@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,9 @@ void BM_ModeCommand(benchmark::State& state, const char* item) {
         action->trigger();
         QApplication::processEvents();
     }
-    if (window.State().Mode.empty()) state.SkipWithError("the window did not start");
+    const auto* title = window.findChild<QLabel*>(QStringLiteral("stTitle"));
+    if (title == nullptr || title->text().isEmpty())
+        state.SkipWithError("the window did not start");
 }
 
 // Milliseconds, nine repetitions, reported as mean, median and spread.
@@ -54,7 +57,7 @@ void BM_JudgedClick(benchmark::State& state) {
         QTest::mouseClick(e4, Qt::LeftButton);
         QApplication::processEvents();
     }
-    if (window.State().SelCol != 5) state.SkipWithError("e2 is not selected");
+    if (window.State().SelField != chess::Square{5, 2}) state.SkipWithError("e2 is not selected");
 }
 
 BENCHMARK(BM_JudgedClick)

@@ -227,7 +227,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Probiere aus, wie die Figuren richtig ziehen.</translation>
+        <translation>Probiere aus, wie die Figuren ziehen dürfen.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>

@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Showing kingside castling with white pieces and queenside castling with black pieces...</source>
-        <translation>Voici le petit roque des Blancs et le grand roque des Noirs...</translation>
+        <translation>Voici le petit roque des Blancs et le grand roque des Noirs…</translation>
     </message>
     <message>
         <source>Showing queenside castling with white pieces and kingside castling with black pieces...</source>
-        <translation>Voici le grand roque des Blancs et le petit roque des Noirs...</translation>
+        <translation>Voici le grand roque des Blancs et le petit roque des Noirs…</translation>
     </message>
     <message>
         <source>This move starts kingside castling</source>
@@ -219,7 +219,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Chessboard setup hints.</source>
-        <translation>Aide au placement.</translation>
+        <translation>Conseils de placement.</translation>
     </message>
     <message>
         <source>Chess pieces movements.</source>
@@ -227,7 +227,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Essaie de bien déplacer les pièces.</translation>
+        <translation>Essaie de déplacer les pièces comme il faut.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
@@ -235,7 +235,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
-        <translation>Aide pour les coups.</translation>
+        <translation>Conseils pour les coups.</translation>
     </message>
     <message>
         <source>The &quot;castling&quot; procedure.</source>
@@ -251,7 +251,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Castling hints.</source>
-        <translation>Aide pour le roque.</translation>
+        <translation>Conseils pour le roque.</translation>
     </message>
     <message>
         <source>Game opening moves.</source>
@@ -387,15 +387,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Pour la mise en place, toutes les pièces vont sur les rangées 1-2 ou 7-8&#xa0;!</translation>
+        <translation>Pour la mise en place, toutes les pièces vont sur les rangées 1 et 2, ou 7 et 8&#xa0;!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
-        <translation>Pour la mise en place, les pièces blanches vont sur les rangées 1-2&#xa0;!</translation>
+        <translation>Pour la mise en place, les pièces blanches vont sur les rangées 1 et 2&#xa0;!</translation>
     </message>
     <message>
         <source>At board setup, all black pieces must be on rows 7-8!</source>
-        <translation>Pour la mise en place, les pièces noires vont sur les rangées 7-8&#xa0;!</translation>
+        <translation>Pour la mise en place, les pièces noires vont sur les rangées 7 et 8&#xa0;!</translation>
     </message>
     <message>
         <source>Setup done</source>
@@ -459,7 +459,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Select sample game position:</source>
-        <translation>Choisis une position de partie&#xa0;:</translation>
+        <translation>Choisis une position d&apos;exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Select</source>

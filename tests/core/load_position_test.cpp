@@ -19,7 +19,7 @@ struct Loaded {
 
     Loaded() {
         for (int k = 1; k <= 16; ++k)
-            White[k].Name = Black[k].Name = std::string(PaletteNames[k]);
+            White[k].Kind = Black[k].Kind = KindOfSlot(k);
     }
     void Load(const position::PositionFields& f) { LoadPosition(f, White, Black, Tables); }
     void Load(int number) { Load(SelectPosition(number)); }
@@ -74,7 +74,7 @@ TEST(SamplePositions, PiecesStandWhereTheTablesSay) {
                 squares += (k > 1 ? " " : "") + SquareName(pieces[k].Col, pieces[k].Row);
             EXPECT_EQ(squares, expected[number - 1][side]);
             EXPECT_EQ(OnBoard(pieces), counts[number - 1][side]);
-            EXPECT_EQ(pieces[1].Name, "king"); // names untouched
+            EXPECT_EQ(pieces[1].Kind, PieceKind::King); // kinds untouched
         }
     }
 }
@@ -86,16 +86,16 @@ TEST(SamplePositions, CheckTablesHoldExactlyTheListedEntries) {
     p5.Load(5);
     p6.Load(6);
 
-    EXPECT_EQ(p2.Tables.WhiteCheck[1], (TCkPos{6, 2, "knight", 7, 4}));
+    EXPECT_EQ(p2.Tables.WhiteCheck[1], (TCkPos{6, 2, PieceKind::Knight, 7, 4}));
     EXPECT_EQ(Used(p2.Tables.WhiteCheck), 1);
 
-    EXPECT_EQ(p4.Tables.WhiteCheck[1], (TCkPos{1, 2, "rook", 3, 2}));
-    EXPECT_EQ(p4.Tables.WhiteCheck[2], (TCkPos{2, 2, "rook", 3, 2}));
-    EXPECT_EQ(p4.Tables.BlackCheck[1], (TCkPos{2, 6, "rook", 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[2], (TCkPos{2, 5, "rook", 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[3], (TCkPos{2, 4, "rook", 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[4], (TCkPos{4, 6, "pawn", 5, 5}));
-    EXPECT_EQ(p4.Tables.BlackCheckmate[1], (TCk2Pos{"rook", 3, 2, 1, 2}));
+    EXPECT_EQ(p4.Tables.WhiteCheck[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(p4.Tables.WhiteCheck[2], (TCkPos{2, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(p4.Tables.BlackCheck[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck[2], (TCkPos{2, 5, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck[3], (TCkPos{2, 4, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck[4], (TCkPos{4, 6, PieceKind::Pawn, 5, 5}));
+    EXPECT_EQ(p4.Tables.BlackCheckmate[1], (TCk2Pos{PieceKind::Rook, 3, 2, 1, 2}));
     EXPECT_EQ(Used(p4.Tables.WhiteCheck), 2);
     EXPECT_EQ(Used(p4.Tables.BlackCheck), 4);
     EXPECT_EQ(Used(p4.Tables.BlackCheckmate), 1);
@@ -103,18 +103,18 @@ TEST(SamplePositions, CheckTablesHoldExactlyTheListedEntries) {
                   Used(p4.Tables.BlackCheck2),
               0);
 
-    EXPECT_EQ(p5.Tables.BlackCheck[1], (TCkPos{5, 8, "knight", 3, 7}));
+    EXPECT_EQ(p5.Tables.BlackCheck[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
     EXPECT_EQ(Used(p5.Tables.BlackCheck), 1);
     EXPECT_EQ(Used(p5.Tables.WhiteCheck), 0);
 
-    EXPECT_EQ(p6.Tables.WhiteCheck[1], (TCkPos{4, 2, "pawn", 5, 3}));
-    EXPECT_EQ(p6.Tables.BlackCheck[1], (TCkPos{5, 8, "knight", 3, 7}));
-    EXPECT_EQ(p6.Tables.BlackCheck[2], (TCkPos{5, 7, "knight", 4, 5}));
-    EXPECT_EQ(p6.Tables.BlackCheck[3], (TCkPos{5, 6, "knight", 3, 7}));
+    EXPECT_EQ(p6.Tables.WhiteCheck[1], (TCkPos{4, 2, PieceKind::Pawn, 5, 3}));
+    EXPECT_EQ(p6.Tables.BlackCheck[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
+    EXPECT_EQ(p6.Tables.BlackCheck[2], (TCkPos{5, 7, PieceKind::Knight, 4, 5}));
+    EXPECT_EQ(p6.Tables.BlackCheck[3], (TCkPos{5, 6, PieceKind::Knight, 3, 7}));
     const int targets[7][2] = {{4, 5}, {4, 7}, {5, 4}, {5, 8}, {7, 4}, {7, 8}, {8, 5}};
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(p6.Tables.BlackCheck2[k],
-                  (TCk2Pos{"knight", 6, 6, targets[k - 1][0], targets[k - 1][1]}));
+                  (TCk2Pos{PieceKind::Knight, 6, 6, targets[k - 1][0], targets[k - 1][1]}));
     EXPECT_FALSE(p6.Tables.BlackCheck2[8].InUse());
     EXPECT_EQ(Used(p6.Tables.WhiteCheck2) + Used(p6.Tables.WhiteCheckmate) +
                   Used(p6.Tables.BlackCheckmate),
@@ -176,9 +176,9 @@ TEST(SamplePositions, ShortOrEmptyTextsDecodeAsUndecodable) {
     partial.Load(damaged);
     EXPECT_EQ(partial.Tables.WhiteCheck[1].FieldCol, 1);
     EXPECT_EQ(partial.Tables.WhiteCheck[1].FieldRow, -1);
-    EXPECT_EQ(partial.Tables.WhiteCheck[1].Piece, ""); // absent: no attacker letter
+    EXPECT_EQ(partial.Tables.WhiteCheck[1].Piece, std::nullopt); // absent: no attacker letter
     EXPECT_EQ(partial.Tables.BlackCheck[1].FieldCol, -1);
-    EXPECT_EQ(partial.Tables.BlackCheck2[1], (TCk2Pos{"knight", 6, 6, 4, -1}));
+    EXPECT_EQ(partial.Tables.BlackCheck2[1], (TCk2Pos{PieceKind::Knight, 6, 6, 4, -1}));
 }
 
 TEST(SamplePositions, EntriesOfBothColoursGoToTheirOwnTables) {
@@ -188,7 +188,7 @@ TEST(SamplePositions, EntriesOfBothColoursGoToTheirOwnTables) {
     fields.PosCheck[3] = "?c3pd4"; // any letter but 'w' counts as Black
     Loaded loaded;
     loaded.Load(fields);
-    EXPECT_EQ(loaded.Tables.WhiteCheck[1], (TCkPos{1, 2, "rook", 3, 2}));
-    EXPECT_EQ(loaded.Tables.BlackCheck[1], (TCkPos{2, 6, "rook", 2, 1}));
-    EXPECT_EQ(loaded.Tables.BlackCheck[2], (TCkPos{3, 3, "pawn", 4, 4}));
+    EXPECT_EQ(loaded.Tables.WhiteCheck[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(loaded.Tables.BlackCheck[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(loaded.Tables.BlackCheck[2], (TCkPos{3, 3, PieceKind::Pawn, 4, 4}));
 }

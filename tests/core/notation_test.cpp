@@ -12,38 +12,60 @@ TEST(Notation, ConvertsLettersAndDigits) {
         char Input;
         std::int32_t Column;
         std::int32_t Row;
-        std::string Piece;
+        std::optional<PieceKind> Piece;
     };
     const Case cases[] = {
-        {'a', 1, -1, ""},        {'h', 8, -1, ""},      {'i', -1, -1, ""},
-        {'A', -1, -1, ""},       {'-', -1, -1, ""},     {'1', -1, 1, ""},
-        {'8', -1, 8, ""},        {'0', -1, 0, ""},      {'9', -1, 9, ""},
-        {'n', -1, -1, "knight"}, {'k', -1, -1, "king"}, {'q', -1, -1, "queen"},
-        {'r', -1, -1, "rook"},   {'p', -1, -1, "pawn"}, {'b', 2, -1, "bishop"},
-        {'K', -1, -1, ""},       {'\0', -1, -1, ""},
+        {'a', 1, -1, {}},
+        {'h', 8, -1, {}},
+        {'i', -1, -1, {}},
+        {'A', -1, -1, {}},
+        {'-', -1, -1, {}},
+        {'1', -1, 1, {}},
+        {'8', -1, 8, {}},
+        {'0', -1, 0, {}},
+        {'9', -1, 9, {}},
+        {'n', -1, -1, PieceKind::Knight},
+        {'k', -1, -1, PieceKind::King},
+        {'q', -1, -1, PieceKind::Queen},
+        {'r', -1, -1, PieceKind::Rook},
+        {'p', -1, -1, PieceKind::Pawn},
+        {'b', 2, -1, PieceKind::Bishop},
+        {'K', -1, -1, {}},
+        {'\0', -1, -1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("input '") + c.Input + "'");
         EXPECT_EQ(ColumnNumber(c.Input), c.Column);
         EXPECT_EQ(RowNumber(c.Input), c.Row);
-        EXPECT_EQ(PieceName(c.Input), c.Piece);
+        EXPECT_EQ(PieceOfLetter(c.Input), c.Piece);
     }
 }
 
 TEST(Notation, NamesColoursAndFields) {
-    EXPECT_EQ(ColorName('w'), "white");
-    EXPECT_EQ(ColorName('b'), "black");
-    EXPECT_EQ(ColorName('x'), "black");
+    EXPECT_EQ(PieceName(PieceKind::King), "king");
+    EXPECT_EQ(PieceName(PieceKind::Queen), "queen");
+    EXPECT_EQ(PieceName(PieceKind::Rook), "rook");
+    EXPECT_EQ(PieceName(PieceKind::Knight), "knight");
+    EXPECT_EQ(PieceName(PieceKind::Bishop), "bishop");
+    EXPECT_EQ(PieceName(PieceKind::Pawn), "pawn");
+    EXPECT_EQ(ColorName(White), "white");
+    EXPECT_EQ(ColorName(Black), "black");
+    // A sample-position text names White by 'w' and counts every other letter as Black.
+    EXPECT_EQ(ColorOfLetter('w'), White);
+    EXPECT_EQ(ColorOfLetter('b'), Black);
+    EXPECT_EQ(ColorOfLetter('x'), Black);
+    EXPECT_EQ(ColorLetter(White), 'w');
+    EXPECT_EQ(ColorLetter(Black), 'b');
     EXPECT_EQ(FieldNumber(5, 4), 29);
     EXPECT_EQ(FieldNumber(8, 8), 64);
     EXPECT_EQ(FieldNumber(1, 2), 9);
     // a1 dark, h1 light, a8 light, h8 dark, d1 light, d8 dark.
-    EXPECT_EQ(FieldColor(1, 1), 'b');
-    EXPECT_EQ(FieldColor(8, 1), 'w');
-    EXPECT_EQ(FieldColor(1, 8), 'w');
-    EXPECT_EQ(FieldColor(8, 8), 'b');
-    EXPECT_EQ(FieldColor(4, 1), 'w');
-    EXPECT_EQ(FieldColor(4, 8), 'b');
+    EXPECT_EQ(FieldColor(1, 1), Black);
+    EXPECT_EQ(FieldColor(8, 1), White);
+    EXPECT_EQ(FieldColor(1, 8), White);
+    EXPECT_EQ(FieldColor(8, 8), Black);
+    EXPECT_EQ(FieldColor(4, 1), White);
+    EXPECT_EQ(FieldColor(4, 8), Black);
 }
 
 TEST(Notation, CharAtNeverReadsPastTheEnd) {
@@ -57,7 +79,7 @@ TEST(Notation, CharAtNeverReadsPastTheEnd) {
 TEST(Notation, SetStartSquaresFollowsThePieceOrder) {
     TPieces white, black;
     for (int k = 1; k <= 16; ++k)
-        white[k].Name = black[k].Name = "unchanged";
+        white[k].Kind = black[k].Kind = PieceKind::Queen;
     SetStartSquares(white, black);
     struct Case {
         const TPieces* Side;
@@ -72,7 +94,7 @@ TEST(Notation, SetStartSquaresFollowsThePieceOrder) {
         SCOPED_TRACE("piece " + std::to_string(c.Index));
         EXPECT_EQ((*c.Side)[c.Index].Col, c.Col);
         EXPECT_EQ((*c.Side)[c.Index].Row, c.Row);
-        EXPECT_EQ((*c.Side)[c.Index].Name, "unchanged");
+        EXPECT_EQ((*c.Side)[c.Index].Kind, PieceKind::Queen); // kinds untouched
     }
 }
 

@@ -79,7 +79,7 @@ TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
     program.Choose("mChessGame");
 
     const chess::TrainingState& state = program.fChess.State();
-    EXPECT_EQ(state.Mode, "position");
+    EXPECT_EQ(state.Mode, chess::TrainingMode::Position);
     EXPECT_FALSE(program.fPosition.isVisible());
     // Endgame II: white king a1, rooks b1 and a7; black king c5, rooks c2 and e2.
     EXPECT_EQ(Field(program, 1), "king_wb");
@@ -89,7 +89,7 @@ TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
     EXPECT_EQ(Field(program, 11), "rook_bw");
     EXPECT_EQ(Field(program, 13), "rook_bw");
     EXPECT_EQ(Field(program, 5), "empty_b");
-    EXPECT_EQ(state.Tables.BlackCheckmate[1].Piece, "rook");
+    EXPECT_EQ(state.Tables.BlackCheckmate[1].Piece, chess::PieceKind::Rook);
     EXPECT_TRUE(watcher.Boxes.empty());
 }
 

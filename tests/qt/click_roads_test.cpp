@@ -36,7 +36,7 @@ TEST(ClickRoads, OpeningPawnFromE2ToE4) {
 
     program.ClickField("e2");
     EXPECT_EQ(FrameOn(program, 1), "field e2 #0000FF");
-    EXPECT_EQ(program.fChess.State().ClickState, "field");
+    EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Field);
 
     program.ClickField("e4");
     EXPECT_EQ(FrameOn(program, 2), "field e4 #00FF00");
@@ -45,12 +45,12 @@ TEST(ClickRoads, OpeningPawnFromE2ToE4) {
     EXPECT_TRUE(watcher.Boxes.empty());
     EXPECT_EQ(Shown(program, "e2"), "pawn_ww");
     EXPECT_EQ(Shown(program, "e4"), "empty_w");
-    EXPECT_EQ(program.fChess.State().SelCol, 5);
+    EXPECT_EQ(program.fChess.State().SelField, (chess::Square{5, 2}));
 
     program.ClickField("e2"); // unselect
     EXPECT_EQ(FrameOn(program, 1), "hidden");
     EXPECT_EQ(FrameOn(program, 2), "hidden");
-    EXPECT_EQ(program.fChess.State().ClickState, "piece");
+    EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Piece);
 }
 
 TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
@@ -65,7 +65,7 @@ TEST(ClickRoads, WhiteKingsideCastlingInFourClicks) {
     EXPECT_EQ(Shown(program, "g1"), "king_wb");
     EXPECT_EQ(Shown(program, "h1"), "empty_w");
     EXPECT_EQ(Shown(program, "f1"), "rook_ww");
-    EXPECT_EQ(program.fChess.State().ClickState, "done");
+    EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Done);
     ASSERT_EQ(watcher.Boxes.size(), 2u);
     EXPECT_EQ(watcher.Boxes[0].Title, "Castling");
     EXPECT_EQ(watcher.Boxes[0].Text, "This move starts kingside castling");
@@ -83,7 +83,8 @@ TEST(ClickRoads, CompleteWhiteSetUpEndsWithSetupDone) {
         program.Click(PaletteObjectName(slot));
         program.ClickField(square);
         const chess::Square at = chess::ParseField(square).value();
-        EXPECT_EQ(program.fChess.State().Board(at.Col, at.Row).Piece, chess::PaletteNames[slot])
+        EXPECT_EQ(program.fChess.State().Board(at.Col, at.Row).Piece,
+                  (chess::Piece{chess::KindOfSlot(slot), chess::White}))
             << square;
         EXPECT_EQ(ShownPicture(program.Child<QLabel>(PaletteObjectName(slot))), "empty_b")
             << PaletteObjectName(slot);

@@ -29,7 +29,9 @@ std::string FrameOn(const Program& program, int frame) {
 std::string Piece(const Program& program, const char* field) {
     const chess::Square square = chess::ParseField(field).value();
     const chess::TField& f = program.fChess.State().Board(square.Col, square.Row);
-    return f.Piece.empty() ? "empty" : chess::ColorName(f.PieceColor) + " " + f.Piece;
+    if (!f.Piece) return "empty";
+    return std::string(chess::ColorName(f.Piece->Side)) + " " +
+           std::string(chess::PieceName(f.Piece->Kind));
 }
 
 TEST(KeyboardRoads, OpeningPawnFromE2ToE4) {
@@ -51,7 +53,7 @@ TEST(KeyboardRoads, OpeningPawnFromE2ToE4) {
 
     keys.Click("e2"); // unselect
     EXPECT_EQ(FrameOn(program, 1), "hidden");
-    EXPECT_EQ(program.fChess.State().ClickState, "piece");
+    EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Piece);
 }
 
 TEST(KeyboardRoads, WhiteKingsideCastling) {
@@ -67,7 +69,7 @@ TEST(KeyboardRoads, WhiteKingsideCastling) {
     EXPECT_EQ(Piece(program, "f1"), "white rook");
     EXPECT_EQ(Piece(program, "e1"), "empty");
     EXPECT_EQ(Piece(program, "h1"), "empty");
-    EXPECT_EQ(program.fChess.State().ClickState, "done");
+    EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Done);
     ASSERT_EQ(watcher.Boxes.size(), 2u);
     EXPECT_EQ(watcher.Boxes[1].Text, "This move ends kingside castling");
 }
@@ -85,13 +87,14 @@ TEST(KeyboardRoads, CompleteWhiteSetUpThroughThePaletteEndsWithSetupDone) {
         EXPECT_EQ(program.fChess.State().PaletteIndex, slot);
         const char* square = WhiteStartSquare(slot);
         keys.Click(square);
-        EXPECT_EQ(Piece(program, square), "white " + std::string(chess::PaletteNames[slot]))
+        EXPECT_EQ(Piece(program, square),
+                  "white " + std::string(chess::PieceName(chess::KindOfSlot(slot))))
             << square;
         if (slot == 1) {
             keys.Click("P1"); // the king's picture, switched off once the king stands
             EXPECT_EQ(keys.CursorOn(), "P1");
             EXPECT_EQ(FrameOn(program, 1), "hidden");
-            EXPECT_EQ(program.fChess.State().ClickState, "piece");
+            EXPECT_EQ(program.fChess.State().ClickState, chess::ClickStep::Piece);
         }
     }
     ASSERT_EQ(watcher.Boxes.size(), 1u);

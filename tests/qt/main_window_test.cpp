@@ -44,14 +44,15 @@ TEST(MainWindowStart, ShowsThePieceMovementModeOnAnEmptyBoard) {
     Program program;
     const chess::TfChess& window = program.fChess;
 
-    EXPECT_EQ(window.State().Mode, "moves");
-    EXPECT_EQ(window.State().ClickState, "piece");
+    EXPECT_EQ(window.State().Mode, chess::TrainingMode::Moves);
+    EXPECT_EQ(window.State().ClickState, chess::ClickStep::Piece);
     for (int n = 1; n <= 64; ++n) {
         const int col = (n - 1) % 8 + 1, row = (n - 1) / 8 + 1;
         const auto* field = program.Child<QLabel>(Name("imField", n).toLatin1().constData());
         ASSERT_NE(field, nullptr) << n;
         EXPECT_EQ(ShownPicture(field),
-                  QStringLiteral("empty_%1").arg(QLatin1Char(chess::FieldColor(col, row))))
+                  QStringLiteral("empty_%1")
+                      .arg(QLatin1Char(chess::ColorLetter(chess::FieldColor(col, row)))))
             << "field " << n;
     }
     const QList<chess::qt::ClickablePicture*> palette =
@@ -60,7 +61,8 @@ TEST(MainWindowStart, ShowsThePieceMovementModeOnAnEmptyBoard) {
     for (int slot = 1; slot <= 16; ++slot) {
         const auto* picture = palette[slot - 1];
         EXPECT_EQ(ShownPicture(picture),
-                  QString::fromLatin1(chess::PaletteNames[slot].data()) + QStringLiteral("_wb"));
+                  QString::fromLatin1(chess::PieceName(chess::KindOfSlot(slot)).data()) +
+                      QStringLiteral("_wb"));
         EXPECT_TRUE(picture->Clickable());
     }
     EXPECT_EQ(program.Child<QLabel>("stTitle")->text(), "Chess pieces movements.");
@@ -217,7 +219,7 @@ TEST(MainWindowMenu, OpensFromTheKeyboard) {
     QTest::keyClick(&program.fChess, Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY(chess->isVisible());
     QTest::keyClick(chess, Qt::Key_O);
-    QTRY_COMPARE(program.fChess.State().Mode, std::string("begin"));
+    QTRY_VERIFY(program.fChess.State().Mode == chess::TrainingMode::Begin);
 }
 
 // Qt flips a checkable item before its handler runs; the marks must still end up as the
@@ -252,7 +254,7 @@ TEST(MainWindowMenu, ChoosingBlackShowsBlackPiecesOnLightFields) {
     RunFolder folder;
     Program program;
     program.Choose("mOptionsColorBlack");
-    EXPECT_EQ(program.fChess.State().UserColor, 'b');
+    EXPECT_EQ(program.fChess.State().UserColor, chess::Black);
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesQueen")), "queen_bw");
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesPion8")), "pawn_bw");
 }
@@ -264,17 +266,21 @@ TEST(MainWindowMenu, PawnsButtonIsShownInTheSetupOnly) {
         [](position::TfPosition& chooser) { chooser.btSelectClick(); });
     const struct {
         const char* Item;
-        const char* Mode;
+        chess::TrainingMode Mode;
         bool Pawns;
     } modes[] = {
-        {"mChessSetup", "setup", true}, {"mChessPieces", "moves", false},
-        {"mChessSetup", "setup", true}, {"mChessCastling", "castling", false},
-        {"mChessSetup", "setup", true}, {"mChessBegin", "begin", false},
-        {"mChessSetup", "setup", true}, {"mChessGame", "position", false},
+        {"mChessSetup", chess::TrainingMode::Setup, true},
+        {"mChessPieces", chess::TrainingMode::Moves, false},
+        {"mChessSetup", chess::TrainingMode::Setup, true},
+        {"mChessCastling", chess::TrainingMode::Castling, false},
+        {"mChessSetup", chess::TrainingMode::Setup, true},
+        {"mChessBegin", chess::TrainingMode::Begin, false},
+        {"mChessSetup", chess::TrainingMode::Setup, true},
+        {"mChessGame", chess::TrainingMode::Position, false},
     };
     for (const auto& mode : modes) {
         program.Choose(mode.Item);
-        EXPECT_EQ(program.fChess.State().Mode, mode.Mode);
+        EXPECT_EQ(program.fChess.State().Mode, mode.Mode) << mode.Item;
         EXPECT_EQ(program.Child<QPushButton>("btPawns")->isVisible(), mode.Pawns) << mode.Item;
     }
 }
@@ -406,7 +412,8 @@ TEST(FieldClicks, EachFieldPictureReportsItsOwnField) {
     chess::TfChess& window = program.fChess;
     QTest::mouseClick(program.Child<QWidget>("imPiecesQueen"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField33"), Qt::LeftButton);
-    EXPECT_EQ(window.State().Board(1, 5).Piece, "queen");
+    EXPECT_EQ(window.State().Board(1, 5).Piece,
+              (chess::Piece{chess::PieceKind::Queen, chess::White}));
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField33")), "queen_wb");
 
     QTest::mouseClick(program.Child<QWidget>("imField40"), Qt::LeftButton);

@@ -31,7 +31,7 @@ TEST(PictureErrors, StartingWithoutPicturesReportsTheFirstAndOpensTheWindow) {
     folder.WritePictures();
     program.Choose("mChessPieces");
     EXPECT_EQ(watcher.Boxes.size(), 1u);
-    EXPECT_EQ(program.fChess.State().Mode, "moves");
+    EXPECT_EQ(program.fChess.State().Mode, chess::TrainingMode::Moves);
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField1")), "empty_b");
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesKing")), "king_wb");
 }

@@ -139,7 +139,7 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
     Mend(first, firstBytes);
     program.Choose("mChessPieces");
     EXPECT_EQ(answerer.Boxes.size(), 1u);
-    EXPECT_EQ(program.fChess.State().Mode, "moves");
+    EXPECT_EQ(program.fChess.State().Mode, chess::TrainingMode::Moves);
     EXPECT_EQ(Shown(program, "imField1"), "empty_b");
 
     damage.Apply(folder, queen);
@@ -234,7 +234,7 @@ TEST_P(RefusedHelpFile, IsReportedByNameAndTheProgramGoesOn) {
     EXPECT_TRUE(program.fHelp.isVisible());
     EXPECT_EQ(HelpText(program), "The pieces\n\nThe board");
     program.Choose("mChessBegin");
-    EXPECT_EQ(program.fChess.State().Mode, "begin");
+    EXPECT_EQ(program.fChess.State().Mode, chess::TrainingMode::Begin);
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField5")), "king_wb");
     EXPECT_EQ(answerer.Boxes.size(), 1u);
 }

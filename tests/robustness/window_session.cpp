@@ -52,12 +52,14 @@ const MenuCommand MenuCommands[] = {
 };
 
 // The test picture name of a piece or an empty square: "king_wb", "empty_w".
-QString PictureName(std::string_view piece, char pieceColour, char squareColour) {
-    if (piece.empty()) return QStringLiteral("empty_%1").arg(QLatin1Char(squareColour));
+QString PictureName(std::optional<chess::Piece> piece, chess::Color squareColour) {
+    const QLatin1Char square(chess::ColorLetter(squareColour));
+    if (!piece) return QStringLiteral("empty_%1").arg(square);
+    const std::string_view name = chess::PieceName(piece->Kind);
     return QStringLiteral("%1_%2%3")
-        .arg(QLatin1String(piece.data(), static_cast<qsizetype>(piece.size())))
-        .arg(QLatin1Char(pieceColour))
-        .arg(QLatin1Char(squareColour));
+        .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
+        .arg(QLatin1Char(chess::ColorLetter(piece->Side)))
+        .arg(square);
 }
 
 } // namespace
@@ -119,10 +121,10 @@ std::string WindowSession::MenuCommand() {
     if (std::string(command.Action) == "mChessExit") return Exit();
     chooserAnswer_.clear();
     program_.Choose(command.Action);
-    const std::string& mode = program_.fChess.State().Mode;
+    const chess::TrainingMode mode = program_.fChess.State().Mode;
     const std::string action = command.Action;
-    if ((action == "mChessBegin" && mode == "begin") ||
-        (action == "mChessGame" && mode == "position"))
+    if ((action == "mChessBegin" && mode == chess::TrainingMode::Begin) ||
+        (action == "mChessGame" && mode == chess::TrainingMode::Position))
         drawn_ = program_.fChess.State().Board;
     return command.Caption + chooserAnswer_;
 }
@@ -178,8 +180,7 @@ std::string WindowSession::BrokenPictures() {
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r) {
             const chess::TField& field = s.Board(c, r);
-            const QString expected =
-                PictureName(field.Piece, field.PieceColor, chess::FieldColor(c, r));
+            const QString expected = PictureName(field.Piece, chess::FieldColor(c, r));
             const QString shown = Shown(fields_[chess::FieldNumber(c, r)]);
             if (shown != expected)
                 return "field picture" + Where(c, r) + " shows " + shown.toStdString() +
@@ -187,17 +188,17 @@ std::string WindowSession::BrokenPictures() {
         }
     // A palette picture shows the user's piece on the other colour; in the set-up a placed
     // piece's picture is an empty square of that colour, and it is switched off.
-    const char user = s.UserColor, other = chess::OtherColor(user);
+    const chess::Color user = s.UserColor, other = chess::OtherColor(user);
     for (int slot = 1; slot <= 16; ++slot) {
         const bool on = palette_[slot]->Clickable();
-        const QString expected =
-            on ? PictureName(chess::PaletteNames[slot], user, other) : PictureName("", 0, other);
+        const QString expected = PictureName(
+            on ? std::optional(chess::Piece{chess::KindOfSlot(slot), user}) : std::nullopt, other);
         const QString shown = Shown(palette_[slot]);
         if (shown != expected)
             return "palette slot " + std::to_string(slot) + " shows " + shown.toStdString() +
                    " instead of " + expected.toStdString();
-        if (!on && s.Mode != "setup")
-            return "palette slot " + std::to_string(slot) + " switched off in mode " + s.Mode;
+        if (!on && s.Mode != chess::TrainingMode::Setup)
+            return "palette slot " + std::to_string(slot) + " switched off outside the set-up";
     }
     return {};
 }
@@ -238,8 +239,10 @@ std::string WindowSession::BrokenOptions() const {
     const bool white = program_.Action("mOptionsColorWhite")->isChecked();
     if (white == program_.Action("mOptionsColorBlack")->isChecked())
         return "White and Black are both checked or both unchecked";
-    if (s.UserColor != (white ? 'w' : 'b')) return "the user's colour differs from the menu";
-    if (program_.Child<QPushButton>("btPawns")->isHidden() == (s.Mode == "setup"))
+    if (s.UserColor != (white ? chess::White : chess::Black))
+        return "the user's colour differs from the menu";
+    if (program_.Child<QPushButton>("btPawns")->isHidden() ==
+        (s.Mode == chess::TrainingMode::Setup))
         return "the Pawns button is shown outside the set-up, or hidden in it";
     return {};
 }

@@ -67,7 +67,7 @@ void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
 
         const Judgement judgement = JudgeMove(board, At(c.From), At(c.To), t);
         EXPECT_EQ(judgement.Frame, c.Frame);
-        ShowJudgement(judgement, board(Col(c.To), Row(c.To)).Image, view);
+        ShowJudgement(judgement, At(c.To), view);
 
         std::vector<std::string> expected;
         for (int frame = 3; frame <= 32; ++frame)

@@ -5,26 +5,28 @@
 
 namespace legality {
 
+using chess::Color;
+using chess::PieceKind;
 using chess::TBoard;
 using chess::TField;
 
 namespace {
-
-bool White(char colour) {
-    return colour == 'w';
-}
-
-bool SameSide(const TField& a, const TField& b) {
-    return White(a.PieceColor) == White(b.PieceColor);
-}
 
 const TField& At(const TBoard& board, Square square) {
     return board(square.Col, square.Row);
 }
 
 // The row step of a pawn of `colour` towards its last row.
-int Forward(char colour) {
-    return White(colour) ? +1 : -1;
+int Forward(Color colour) {
+    return colour == Color::White ? +1 : -1;
+}
+
+// Whether the field holds a piece of `kind`; of `colour` too when one is given.
+bool Holds(const TField& field, PieceKind kind) {
+    return field.Piece && field.Piece->Kind == kind;
+}
+bool HoldsSide(const TField& field, Color colour) {
+    return field.Piece && field.Piece->Side == colour;
 }
 
 // Whether every field strictly between `from` and `to` is empty; the two lie on one line.
@@ -32,18 +34,18 @@ bool FreeBetween(const TBoard& board, Square from, Square to) {
     const int dc = (to.Col > from.Col) - (to.Col < from.Col);
     const int dr = (to.Row > from.Row) - (to.Row < from.Row);
     for (Square s{from.Col + dc, from.Row + dr}; s != to; s = {s.Col + dc, s.Row + dr})
-        if (!At(board, s).Piece.empty()) return false;
+        if (At(board, s).Piece) return false;
     return true;
 }
 
 // Whether the piece on `from` can reach the empty field `to` by a pawn's step forward: one
 // field, or two from its start row over an empty field.
 bool PawnAdvance(const TBoard& board, Square from, Square to) {
-    const char colour = At(board, from).PieceColor;
+    const Color colour = At(board, from).Piece->Side;
     const int dr = to.Row - from.Row;
     if (to.Col != from.Col) return false;
     if (dr == Forward(colour)) return true;
-    const int startRow = White(colour) ? 2 : 7;
+    const int startRow = colour == Color::White ? 2 : 7;
     return from.Row == startRow && dr == 2 * Forward(colour) && FreeBetween(board, from, to);
 }
 
@@ -54,7 +56,7 @@ std::string Name(Square square) {
 }
 
 bool Attacks(const TBoard& board, Square from, Square to) {
-    const TField& piece = At(board, from);
+    const chess::Piece piece = *At(board, from).Piece;
     const int dc = to.Col - from.Col;
     const int dr = to.Row - from.Row;
     const int ac = std::abs(dc);
@@ -62,29 +64,35 @@ bool Attacks(const TBoard& board, Square from, Square to) {
     if (ac == 0 && ar == 0) return false;
     const bool straight = ac == 0 || ar == 0;
     const bool diagonal = ac == ar;
-    if (piece.Piece == "king") return ac <= 1 && ar <= 1;
-    if (piece.Piece == "knight") return (ac == 1 && ar == 2) || (ac == 2 && ar == 1);
-    if (piece.Piece == "pawn") return ac == 1 && dr == Forward(piece.PieceColor);
-    if (piece.Piece == "rook") return straight && FreeBetween(board, from, to);
-    if (piece.Piece == "bishop") return diagonal && FreeBetween(board, from, to);
-    if (piece.Piece == "queen") return (straight || diagonal) && FreeBetween(board, from, to);
+    switch (piece.Kind) {
+    case PieceKind::King:
+        return ac <= 1 && ar <= 1;
+    case PieceKind::Knight:
+        return (ac == 1 && ar == 2) || (ac == 2 && ar == 1);
+    case PieceKind::Pawn:
+        return ac == 1 && dr == Forward(piece.Side);
+    case PieceKind::Rook:
+        return straight && FreeBetween(board, from, to);
+    case PieceKind::Bishop:
+        return diagonal && FreeBetween(board, from, to);
+    case PieceKind::Queen:
+        return (straight || diagonal) && FreeBetween(board, from, to);
+    }
     return false;
 }
 
-bool InCheck(const TBoard& board, char colour) {
+bool InCheck(const TBoard& board, Color colour) {
     Square king;
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r) {
             const TField& f = board(c, r);
-            if (f.Piece == "king" && White(f.PieceColor) == White(colour)) king = {c, r};
+            if (Holds(f, PieceKind::King) && HoldsSide(f, colour)) king = {c, r};
         }
     if (!TBoard::OnBoard(king.Col, king.Row)) return false;
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r) {
             const TField& f = board(c, r);
-            if (!f.Piece.empty() && White(f.PieceColor) != White(colour) &&
-                Attacks(board, {c, r}, king))
-                return true;
+            if (f.Piece && !HoldsSide(f, colour) && Attacks(board, {c, r}, king)) return true;
         }
     return false;
 }
@@ -94,42 +102,37 @@ TBoard AfterMove(const TBoard& board, Square from, Square to) {
     TField& target = after(to.Col, to.Row);
     TField& source = after(from.Col, from.Row);
     target.Piece = source.Piece;
-    target.PieceColor = source.PieceColor;
-    source.Piece.clear();
+    source.Piece.reset();
     return after;
 }
 
 std::vector<Square> LegalTargets(const TBoard& board, Square from) {
-    const TField& piece = At(board, from);
+    const chess::Piece piece = *At(board, from).Piece;
     std::vector<Square> targets;
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
             const Square to{c, r};
             const TField& target = At(board, to);
-            if (!target.Piece.empty() && (SameSide(target, piece) || target.Piece == "king"))
-                continue;
-            const bool reaches = piece.Piece == "pawn" && target.Piece.empty()
+            if (HoldsSide(target, piece.Side) || Holds(target, PieceKind::King)) continue;
+            const bool reaches = piece.Kind == PieceKind::Pawn && !target.Piece
                                      ? PawnAdvance(board, from, to)
                                      : Attacks(board, from, to);
-            if (reaches && !InCheck(AfterMove(board, from, to), piece.PieceColor))
-                targets.push_back(to);
+            if (reaches && !InCheck(AfterMove(board, from, to), piece.Side)) targets.push_back(to);
         }
     return targets;
 }
 
-bool HasLegalMove(const TBoard& board, char colour) {
+bool HasLegalMove(const TBoard& board, Color colour) {
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r) {
             const TField& f = board(c, r);
-            if (!f.Piece.empty() && White(f.PieceColor) == White(colour) &&
-                !LegalTargets(board, {c, r}).empty())
-                return true;
+            if (HoldsSide(f, colour) && !LegalTargets(board, {c, r}).empty()) return true;
         }
     return false;
 }
 
 bool Checkmates(const TBoard& board, Square from, Square to) {
-    const char other = White(At(board, from).PieceColor) ? 'b' : 'w';
+    const Color other = chess::OtherColor(At(board, from).Piece->Side);
     const TBoard after = AfterMove(board, from, to);
     return InCheck(after, other) && !HasLegalMove(after, other);
 }

@@ -23,8 +23,8 @@ std::string Name(Square square);
 // queen, rook and bishop, by a jump, a pawn's diagonal step forward, or a king's step.
 bool Attacks(const chess::TBoard& board, Square from, Square to);
 
-// Whether any piece of the other side attacks the king of `colour` ('w' White, else Black).
-bool InCheck(const chess::TBoard& board, char colour);
+// Whether any piece of the other side attacks the king of `colour`.
+bool InCheck(const chess::TBoard& board, chess::Color colour);
 
 // A copy of the board with the piece on `from` moved to `to`, taking what stood there.
 chess::TBoard AfterMove(const chess::TBoard& board, Square from, Square to);
@@ -34,7 +34,7 @@ chess::TBoard AfterMove(const chess::TBoard& board, Square from, Square to);
 std::vector<Square> LegalTargets(const chess::TBoard& board, Square from);
 
 // Whether the side of `colour` has any legal move at all.
-bool HasLegalMove(const chess::TBoard& board, char colour);
+bool HasLegalMove(const chess::TBoard& board, chess::Color colour);
 
 // Whether the legal move from `from` to `to` leaves the other side in check with no legal move.
 bool Checkmates(const chess::TBoard& board, Square from, Square to);

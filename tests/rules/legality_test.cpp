@@ -28,7 +28,7 @@ using Squares = std::set<Square>;
 Squares AllowedTargets(const TBoard& board, int col, int row, const CheckTables& tables) {
     Squares allowed;
     for (const TMove& move : PieceMoves(board, col, row, tables))
-        if (move.Col > 0 && move.Row > 0 && !move.Castling && !move.AttacksKing)
+        if (!move.Forbidden && (move.Kind == MoveKind::Quiet || move.Kind == MoveKind::Capture))
             allowed.insert({move.Col, move.Row});
     return allowed;
 }
@@ -51,8 +51,8 @@ std::vector<Position> AllPositions() {
     return positions;
 }
 
-std::string Side(char colour) {
-    return colour == 'w' ? "white" : "black";
+std::string Side(Color colour) {
+    return std::string(ColorName(colour));
 }
 
 // "c8 e6 f5".
@@ -84,12 +84,11 @@ std::string Names(const std::set<Move>& moves) {
     return text;
 }
 
-std::vector<Square> PiecesOf(const TBoard& board, char colour) {
+std::vector<Square> PiecesOf(const TBoard& board, Color colour) {
     std::vector<Square> pieces;
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c)
-            if (!board(c, r).Piece.empty() && (board(c, r).PieceColor == 'w') == (colour == 'w'))
-                pieces.push_back({c, r});
+            if (board(c, r).Piece && board(c, r).Piece->Side == colour) pieces.push_back({c, r});
     return pieces;
 }
 
@@ -97,13 +96,13 @@ std::vector<Square> PiecesOf(const TBoard& board, char colour) {
 
 TEST(Legality, EveryPieceIsAllowedExactlyItsLegalMoves) {
     for (const Position& p : AllPositions())
-        for (char colour : {'w', 'b'})
+        for (Color colour : {White, Black})
             for (Square from : PiecesOf(p.Board, colour)) {
                 const std::vector<Square> targets = legality::LegalTargets(p.Board, from);
                 const Squares legal(targets.begin(), targets.end());
                 const Squares allowed = AllowedTargets(p.Board, from.Col, from.Row, p.Tables);
                 const std::string piece = p.Name + ": " + Side(colour) + " " +
-                                          p.Board(from.Col, from.Row).Piece + " " +
+                                          std::string(PieceName(p.Board[from].Piece->Kind)) + " " +
                                           legality::Name(from) + ": ";
                 if (const Squares wrong = Minus(allowed, legal); !wrong.empty())
                     ADD_FAILURE() << piece << "allowed " << Names(wrong) << " but illegal";
@@ -114,10 +113,9 @@ TEST(Legality, EveryPieceIsAllowedExactlyItsLegalMoves) {
 
 TEST(Legality, CheckmateTablesListExactlyTheMatingMoves) {
     for (const Position& p : AllPositions())
-        for (char colour : {'w', 'b'}) {
+        for (Color colour : {White, Black}) {
             std::set<Move> listed, mates;
-            for (const TCkmatePos& entry :
-                 colour == 'w' ? p.Tables.WhiteCheckmate : p.Tables.BlackCheckmate)
+            for (const TCkmatePos& entry : p.Tables.Checkmates(colour))
                 if (entry.InUse())
                     listed.insert(Move{{entry.FromCol, entry.FromRow}, {entry.ToCol, entry.ToRow}});
             for (Square from : PiecesOf(p.Board, colour))

@@ -85,7 +85,7 @@ TEST(PieceMoves, CastlingListsAtMostOneTargetKingsideFirst) {
 TEST(PieceMoves, KingFieldTableForbidsTheKingsFields) {
     TBoard king = Board({"wke1", "wrh1"});
     CheckTables unused;
-    unused.WhiteCheck[1] = {6, 1, "", 6, 8}; // f1, but not in use
+    unused.WhiteCheck[1] = {6, 1, std::nullopt, 6, 8}; // f1, but not in use
     ExpectLists({
         {"f1 forbidden", king, "e1", "d1 d2 e2 -f1 f2 g1c", Tables("wf1rf8")},
         {"castling target forbidden", king, "e1", "d1 d2 e2 f1 f2 -g1c", Tables("wg1rg8")},
@@ -93,9 +93,9 @@ TEST(PieceMoves, KingFieldTableForbidsTheKingsFields) {
         {"the other side's table", king, "e1", "d1 d2 e2 f1 f2 g1c", Tables("bf1rf8")},
         {"the king's table does not bind a rook", king, "h1", "g1 f1 h2 h3 h4 h5 h6 h7 h8",
          Tables("wg1rg8")},
-        {"a field named twice is negated once", king, "e1", "d1 d2 e2 -f1 f2 g1c",
+        {"a field named twice is forbidden once", king, "e1", "d1 d2 e2 -f1 f2 g1c",
          Tables("wf1rf8wf1nd2")},
-        // a1 becomes (-1, -1); an undecodable entry also reads (-1, -1) and must not flip it back
+        // an undecodable entry reads (-1, -1) and forbids nothing
         {"undecodable entry leaves a forbidden entry alone", Board({"wkb2"}), "b2",
          "-a1 a2 a3 b1 b3 c1 c2 c3", Tables("wa1rh1wzzrh1")},
         {"sample position 4: white king", SamplePosition(4).Board, "a1", "-a2 -b2",
@@ -141,12 +141,12 @@ TEST(PieceMoves, PinnedMoveTableForbidsMovesOfThatField) {
          "f1 g1 h1 -d1x e2 e3 e4 -e5+", Tables("", "wre1d1wre1e5")},
         {"the pinned table does not bind the king", Board({"wke1"}), "e1", "d1 d2 e2 f1 f2",
          Tables("", "wke1d1")},
-        {"entry named twice is negated once", Board({"wpe2"}), "e2", "e3 -e4",
+        {"entry named twice is forbidden once", Board({"wpe2"}), "e2", "e3 -e4",
          Tables("", "wpe2e4wpe2e4")},
-        // a1 becomes (-1, -1); an undecodable target also reads (-1, -1) and must not flip it
+        // an undecodable target reads (-1, -1) and forbids nothing
         {"undecodable entry leaves a forbidden entry alone", Board({"wbb2"}), "b2",
          "c3 d4 e5 f6 g7 h8 c1 a3 -a1", Tables("", "wbb2a1wbb2zz")},
-        {"queen: rook part's negation survives the bishop part", Board({"wqd4"}), "d4",
+        {"queen: rook part's forbidden entry survives the bishop part", Board({"wqd4"}), "d4",
          "-e4 f4 g4 h4 c4 b4 a4 d5 d6 d7 d8 d3 d2 d1 "
          "-e5 f6 g7 h8 e3 f2 g1 c5 b6 a7 c3 b2 a1",
          Tables("", "wqd4e4wqd4e5")},

@@ -17,15 +17,9 @@ namespace rules_test {
 
 using namespace chess;
 
-// An empty board with its square colours and field pictures bound, as the window has it.
+// An empty board.
 inline TBoard EmptyBoard() {
-    TBoard board;
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r) {
-            board(c, r).Color = FieldColor(c, r);
-            board(c, r).Image = FieldPicture(c, r);
-        }
-    return board;
+    return {};
 }
 
 // The square, column and row of a field written "e4".
@@ -42,9 +36,8 @@ inline int Row(std::string_view field) {
 // Puts pieces written colour, piece letter, field ("wqd4", "bke8") onto the board.
 inline void Put(TBoard& board, std::initializer_list<std::string_view> pieces) {
     for (std::string_view code : pieces) {
-        TField& field = board(Col(code.substr(2)), Row(code.substr(2)));
-        field.Piece = PieceName(code[1]);
-        field.PieceColor = code[0];
+        board[At(code.substr(2))].Piece =
+            Piece{PieceOfLetter(code[1]).value(), ColorOfLetter(code[0])};
     }
 }
 
@@ -65,21 +58,19 @@ inline CheckTables Tables(std::string_view check = "", std::string_view check2 =
     return t;
 }
 
-// A side's 16 pieces, named in the fixed order, all off the board.
+// A side's 16 pieces, of the kinds of the fixed order, all off the board.
 inline TPieces NamedPieces() {
     TPieces pieces;
     for (int k = 1; k <= 16; ++k)
-        pieces[k].Name = PaletteNames[k];
+        pieces[k].Kind = KindOfSlot(k);
     return pieces;
 }
 
 // Puts every piece of a list that stands on the board onto it in the given colour.
-inline void PutSide(TBoard& board, const TPieces& pieces, char colour) {
+inline void PutSide(TBoard& board, const TPieces& pieces, Color colour) {
     for (const TPiece& piece : pieces)
-        if (TBoard::OnBoard(piece.Col, piece.Row)) {
-            board(piece.Col, piece.Row).Piece = piece.Name;
-            board(piece.Col, piece.Row).PieceColor = colour;
-        }
+        if (TBoard::OnBoard(piece.Col, piece.Row))
+            board(piece.Col, piece.Row).Piece = Piece{piece.Kind, colour};
 }
 
 // The start position of both sides.
@@ -87,8 +78,8 @@ inline TBoard StartBoard() {
     TPieces white = NamedPieces(), black = NamedPieces();
     SetStartSquares(white, black);
     TBoard board = EmptyBoard();
-    PutSide(board, white, 'w');
-    PutSide(board, black, 'b');
+    PutSide(board, white, White);
+    PutSide(board, black, Black);
     return board;
 }
 
@@ -102,24 +93,28 @@ struct SamplePosition {
         const position::PositionFields f = position::SelectPosition(number);
         TPieces white = NamedPieces(), black = NamedPieces();
         LoadPosition(f, white, black, Tables);
-        PutSide(Board, white, 'w');
-        PutSide(Board, black, 'b');
+        PutSide(Board, white, White);
+        PutSide(Board, black, Black);
     }
 };
 
-// One entry as text: the field, "-" before it when forbidden (both coordinates negated),
-// then "x" for a capture, "+" for the opposing king's field and "c" for castling.
+// One entry as text: the field, "-" before it when forbidden, then "x" for a capture, "+" for
+// the opposing king's field and "c" for castling.
 inline std::string Describe(const TMove& move) {
-    const bool forbidden = move.Col < 0 && move.Row < 0;
-    const int col = forbidden ? -move.Col : move.Col;
-    const int row = forbidden ? -move.Row : move.Row;
-    if (!OnBoard(col, row))
+    if (!OnBoard(move.Col, move.Row))
         return "?(" + std::to_string(move.Col) + "," + std::to_string(move.Row) + ")";
-    std::string text = forbidden ? "-" : "";
-    text += FieldName(col, row);
-    if (move.Capture) text += "x";
-    if (move.AttacksKing) text += "+";
-    if (move.Castling) text += "c";
+    std::string text = move.Forbidden ? "-" : "";
+    text += FieldName(move.Col, move.Row);
+    switch (move.Kind) {
+    case MoveKind::Quiet:
+        break;
+    case MoveKind::Capture:
+        return text + "x";
+    case MoveKind::KingAttack:
+        return text + "+";
+    case MoveKind::Castling:
+        return text + "c";
+    }
     return text;
 }
 

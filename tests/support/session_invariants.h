@@ -12,10 +12,7 @@ namespace testing_support {
 // " at e4": where a broken rule was found, for the failure message.
 std::string Where(int col, int row);
 
-// The same piece of the same colour, or nothing, on every field of both boards.
-bool SamePieces(const chess::TBoard& a, const chess::TBoard& b);
-
-// Checks the mode and its click state, every field's square colour and content, at most one
+// Checks the mode and its click state, at most one
 // piece in the piece-movement mode, and in the opening and game-position modes the board that
 // the mode command drew (`drawn`). Returns the first invariant broken, or "".
 std::string BrokenModel(const chess::TrainingState& state, const chess::TBoard& drawn);

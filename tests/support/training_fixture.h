@@ -12,7 +12,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/model/types.h"
-#include "chess/window/display.h"
+#include "chess/window/picture_files.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
 
@@ -60,8 +60,8 @@ class TrainingTest : public ::testing::Test {
     TrainingTest() { training.FormCreate(); }
 
     // Chooses the user's colour from the Options menu.
-    void PlayAs(char colour) {
-        if (colour == 'w')
+    void PlayAs(Color colour) {
+        if (colour == White)
             training.mOptionsColorWhiteClick();
         else
             training.mOptionsColorBlackClick();
@@ -76,6 +76,11 @@ class TrainingTest : public ::testing::Test {
         view.ClearLog();
     }
     void Click(std::string_view field) { training.imFieldClick(Number(field)); }
+    // Chooses palette slot `slot`, then clicks `field`: how a palette piece is placed.
+    void Place(int slot, std::string_view field) {
+        training.imPiecesClick(slot);
+        Click(field);
+    }
     void Clicks(std::initializer_list<std::string_view> fields) {
         for (std::string_view field : fields)
             Click(field);
@@ -86,14 +91,15 @@ class TrainingTest : public ::testing::Test {
     // "king w" for a white king, "" for an empty field.
     std::string PieceOn(int col, int row) const {
         const TField& field = training.State().Board(col, row);
-        return field.Piece.empty() ? "" : field.Piece + " " + field.PieceColor;
+        if (!field.Piece) return "";
+        return std::string(PieceName(field.Piece->Kind)) + " " + ColorLetter(field.Piece->Side);
     }
     std::string PieceOn(std::string_view name) const { return PieceOn(At(name).Col, At(name).Row); }
     int PiecesOnBoard() const {
         int count = 0;
         for (int c = 1; c <= BoardSize; ++c)
             for (int r = 1; r <= BoardSize; ++r)
-                count += state.Board(c, r).Piece.empty() ? 0 : 1;
+                count += state.Board(c, r).Piece ? 1 : 0;
         return count;
     }
     bool AnyFrameVisible() const {
@@ -101,20 +107,14 @@ class TrainingTest : public ::testing::Test {
             if (view.Frames[f].Visible) return true;
         return false;
     }
-    void ExpectSelected(std::string_view name) const {
-        EXPECT_EQ(state.SelCol, At(name).Col);
-        EXPECT_EQ(state.SelRow, At(name).Row);
-    }
+    void ExpectSelected(std::string_view name) const { EXPECT_EQ(state.SelField, At(name)); }
     // Frame 2 shows the verdict on `name` in `colour`.
     void ExpectVerdict(std::string_view name, FrameColor colour) const {
         EXPECT_TRUE(view.Frames[2].Visible);
-        EXPECT_EQ(view.Frames[2].Where, Field(name).Image);
+        EXPECT_EQ(view.Frames[2].Where, FieldPicture(At(name).Col, At(name).Row));
         EXPECT_EQ(Describe(view.Frames[2].Colour), Describe(colour));
     }
-    void ExpectNothingSelected() const {
-        EXPECT_EQ(state.SelCol, 0);
-        EXPECT_EQ(state.SelRow, 0);
-    }
+    void ExpectNothingSelected() const { EXPECT_EQ(state.SelField, std::nullopt); }
 };
 
 // The click tests use the same fixture.

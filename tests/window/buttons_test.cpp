@@ -20,8 +20,8 @@ const std::string KingCheck = " You cannot move a piece, if this sets your king 
 const std::string Jump = " You may not jump over other pieces.";
 const std::string PawnCapture = " Pawns can only capture one square diagonally in front of them.";
 const std::string KingNever = " The king may never move himself into check.";
-std::string Rule(int kind) {
-    return std::string(PieceRule(static_cast<PieceKind>(kind)));
+std::string Rule(PieceKind kind) {
+    return std::string(PieceRule(kind));
 }
 
 } // namespace
@@ -40,20 +40,21 @@ TEST_F(Hints, TextPerModeAndSelection) {
     };
     const Case cases[] = {
         {"begin, none", &Training::mChessBeginClick, 0, 0, 0, General + Knight + "\n", 0},
-        {"begin, pawn", &Training::mChessBeginClick, 5, 2, 0, GeneralOne + "\n" + Rule(6) + Jump,
-         9},
-        {"begin, knight", &Training::mChessBeginClick, 2, 1, 0, GeneralOne + "\n" + Rule(4), 6},
-        {"begin, rook", &Training::mChessBeginClick, 8, 8, 0, GeneralOne + "\n" + Rule(3) + Jump,
-         4},
+        {"begin, pawn", &Training::mChessBeginClick, 5, 2, 0,
+         GeneralOne + "\n" + Rule(PieceKind::Pawn) + Jump, 9},
+        {"begin, knight", &Training::mChessBeginClick, 2, 1, 0,
+         GeneralOne + "\n" + Rule(PieceKind::Knight), 6},
+        {"begin, rook", &Training::mChessBeginClick, 8, 8, 0,
+         GeneralOne + "\n" + Rule(PieceKind::Rook) + Jump, 4},
         {"position, none", &Training::mChessGameClick, 0, 0, 0, General + Knight + KingCheck + "\n",
          0},
         {"position, king", &Training::mChessGameClick, 7, 1, 0,
-         GeneralOne + "\n" + Rule(1) + Jump + KingNever, 1},
+         GeneralOne + "\n" + Rule(PieceKind::King) + Jump + KingNever, 1},
         {"position, pawn", &Training::mChessGameClick, 1, 2, 0,
-         General + KingCheck + "\n" + Rule(6) + Jump + PawnCapture, 9},
+         General + KingCheck + "\n" + Rule(PieceKind::Pawn) + Jump + PawnCapture, 9},
         {"position, knight", &Training::mChessGameClick, 2, 1, 0,
-         General + KingCheck + "\n" + Rule(4), 6},
-        {"moves, queen chosen", &Training::mChessPiecesClick, 0, 0, 2, Rule(2), 2},
+         General + KingCheck + "\n" + Rule(PieceKind::Knight), 6},
+        {"moves, queen chosen", &Training::mChessPiecesClick, 0, 0, 2, Rule(PieceKind::Queen), 2},
         {"moves, nothing chosen", &Training::mChessPiecesClick, 0, 0, 0, "", 0},
         {"setup", &Training::mChessSetupClick, 0, 0, 0,
          "The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. "
@@ -71,8 +72,7 @@ TEST_F(Hints, TextPerModeAndSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         (training.*c.Command)();
-        state.SelCol = c.SelCol;
-        state.SelRow = c.SelRow;
+        if (c.SelCol != 0) state.SelField = Square{c.SelCol, c.SelRow};
         if (c.PaletteSlot) training.imPiecesClick(c.PaletteSlot);
         training.btHintClick();
         EXPECT_EQ(view.HintText(), c.Expected);
@@ -92,7 +92,7 @@ TEST_F(Hints, EachPressFillsOrEmptiesTheBox) {
 TEST_F(Hints, WithNothingSelectedTheLineCountDrivesTheToggle) {
     for (auto command : {&Training::mChessBeginClick, &Training::mChessGameClick}) {
         (training.*command)();
-        SCOPED_TRACE(state.Mode);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(state.Mode));
         for (int press = 1; press <= 4; ++press) {
             training.btHintClick();
             EXPECT_EQ(view.HintText().empty(), press % 2 == 0) << "press " << press;
@@ -118,7 +118,7 @@ TEST_F(Show, FinishesTheSetUp) {
         EXPECT_EQ(view.PalettePictures[slot], NativePath("./res/empty_b.jpg"));
     }
     EXPECT_EQ(state.SetupCount, 3);
-    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.ClickState, ClickStep::Field);
 }
 
 TEST_F(Show, ShowsBothSidesCastled) {
@@ -151,7 +151,7 @@ TEST_F(Show, ShowsBothSidesCastled) {
             EXPECT_EQ(PieceOn(c.Rooks[i].first, c.Rooks[i].second), i < 2 ? "rook w" : "rook b");
         EXPECT_EQ(view.HintText(), c.Text);
         EXPECT_FALSE(state.HintCleared);
-        EXPECT_EQ(state.ClickState, "done");
+        EXPECT_EQ(state.ClickState, ClickStep::Done);
         training.btHintClick(); // the next Hints press empties the box
         EXPECT_EQ(view.HintText(), "");
     }
@@ -172,7 +172,7 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
         training.mChessSetupClick();
         training.imPiecesClick(1);
         training.btPawnsClick();
-        const bool white = state.UserColor == 'w';
+        const bool white = state.UserColor == White;
         SCOPED_TRACE(white ? "white" : "black");
         const int row = white ? 2 : 7;
         for (int c = 1; c <= 8; ++c)
@@ -187,7 +187,7 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
         EXPECT_TRUE(view.PaletteEnabled[1]);
         EXPECT_EQ(state.SetupCount, 8);
         EXPECT_EQ(state.PaletteIndex, 0);
-        EXPECT_EQ(state.ClickState, "piece");
+        EXPECT_EQ(state.ClickState, ClickStep::Piece);
         EXPECT_FALSE(view.Frames[1].Visible);
         EXPECT_TRUE(view.Messages.empty());
     }
@@ -196,8 +196,7 @@ TEST_F(Pawns, PlacesTheUsersEightPawns) {
 // Pawns counts only the pawns it adds, so the count never runs ahead of the board.
 TEST_F(Pawns, CountsOnlyPawnsThatWereNotThereYet) {
     training.mChessSetupClick();
-    state.Board(3, 2).Piece = "pawn"; // as if placed by hand and counted
-    state.Board(3, 2).PieceColor = 'w';
+    state.Board(3, 2).Piece = Piece{PieceKind::Pawn, White}; // as if placed by hand and counted
     state.SetupCount = 1;
     training.btPawnsClick();
     EXPECT_EQ(state.SetupCount, 8);
@@ -223,8 +222,7 @@ std::string F(int col, int row) {
 
 TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
     training.mChessBeginClick();
-    state.SelCol = 7;
-    state.SelRow = 1;
+    state.SelField = Square{7, 1};
     view.ShowFrame(1, FieldPicture(7, 1), Blue);
     view.ShowFrame(2, FieldPicture(7, 3), Red);
     training.btShowClick();
@@ -237,14 +235,12 @@ TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
 TEST_F(Show, ColoursTheQueensTargetsByKind) {
     training.mChessPiecesClick();
     TBoard& board = state.Board;
-    board(4, 4).Piece = "queen";
-    board(4, 4).PieceColor = 'w';
-    for (auto [col, row, piece] : {std::tuple{4, 6, "pawn"}, {6, 6, "pawn"}, {4, 2, "rook"}}) {
-        board(col, row).Piece = piece;
-        board(col, row).PieceColor = 'b';
-    }
-    state.Tables.WhiteCheck2[1] = {"queen", 4, 4, 5, 4}; // d4 to e4 exposes the king
-    state.SelCol = state.SelRow = 4;
+    board(4, 4).Piece = Piece{PieceKind::Queen, White};
+    for (auto [col, row, kind] :
+         {std::tuple{4, 6, PieceKind::Pawn}, {6, 6, PieceKind::Pawn}, {4, 2, PieceKind::Rook}})
+        board(col, row).Piece = Piece{kind, Black};
+    state.Tables.WhiteCheck2[1] = {PieceKind::Queen, 4, 4, 5, 4}; // d4 to e4 exposes the king
+    state.SelField = Square{4, 4};
     training.btShowClick();
     const std::vector<std::string> frames = TargetFrames(view);
     auto colourOf = [&](int col, int row) {
@@ -252,7 +248,7 @@ TEST_F(Show, ColoursTheQueensTargetsByKind) {
             if (f.rfind(F(col, row) + " ", 0) == 0) return f.substr(f.size() - 7);
         return std::string("none");
     };
-    EXPECT_EQ(colourOf(5, 4), "#FF0000"); // forbidden, on its real field
+    EXPECT_EQ(colourOf(5, 4), "#FF0000"); // forbidden, on its field
     EXPECT_EQ(colourOf(6, 4), "#00FF00"); // straight
     EXPECT_EQ(colourOf(4, 6), "#FFFF00"); // capture straight ahead
     EXPECT_EQ(colourOf(4, 7), "none");    // behind the captured pawn
@@ -267,11 +263,10 @@ TEST_F(Show, FramesTheCastlingTargetAndATableForbiddenKingField) {
     training.mChessBeginClick();
     TBoard& board = state.Board;
     for (int col : {6, 7})
-        board(col, 1).Piece.clear();                    // f1, g1 free
-    board(6, 2).Piece.clear();                          // f2 free
-    state.Tables.WhiteCheck[1] = {6, 2, "queen", 8, 4}; // the king must not enter f2
-    state.SelCol = 5;
-    state.SelRow = 1;
+        board(col, 1).Piece.reset();                             // f1, g1 free
+    board(6, 2).Piece.reset();                                   // f2 free
+    state.Tables.WhiteCheck[1] = {6, 2, PieceKind::Queen, 8, 4}; // the king must not enter f2
+    state.SelField = Square{5, 1};
     training.btShowClick();
     EXPECT_EQ(TargetFrames(view),
               (std::vector<std::string>{F(6, 1) + " #00FF00", F(6, 2) + " #FF0000",

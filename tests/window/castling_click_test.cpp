@@ -10,7 +10,7 @@ namespace {
 
 class CastlingClick : public ClickTest {
   protected:
-    void StartCastling(char colour) {
+    void StartCastling(Color colour) {
         PlayAs(colour);
         Start(&Training::mChessCastlingClick);
     }
@@ -18,13 +18,13 @@ class CastlingClick : public ClickTest {
 
 struct CastlingCase {
     const char* Title;
-    char User;
+    Color User;
     bool ErrorsOff;
     bool InfoOff;
     std::vector<std::string_view> Before; // clicks that lead to the state under test
     const char* Target;
     std::vector<std::string> Shown; // what the click shows, in order
-    const char* Next;               // ClickState afterwards
+    ClickStep Next;                 // ClickState afterwards
 };
 
 const char* const KingFirst = "Castling starts with moving the king!";
@@ -33,158 +33,186 @@ const char* const KingMoved = "The king has already been moved!";
 // One or more rows per line of the castling state table, with the switches on and off.
 const CastlingCase CastlingCases[] = {
     // "king"
-    {"king awaited, king", 'w', false, false, {}, "e1", {FrameLine(1, "e1", Blue)}, "field"},
+    {"king awaited, king",
+     White,
+     false,
+     false,
+     {},
+     "e1",
+     {FrameLine(1, "e1", Blue)},
+     ClickStep::Field},
     {"king awaited, rook",
-     'w',
+     White,
      false,
      false,
      {},
      "a1",
      {FrameLine(1, "a1", Red), ErrorLine("Invalid move", KingFirst)},
-     "king"},
+     ClickStep::King},
     {"king awaited, rook, errors off",
-     'w',
+     White,
      true,
      false,
      {},
      "h1",
      {FrameLine(1, "h1", Red)},
-     "king"},
-    {"king awaited, empty", 'w', false, false, {}, "e4", {}, "king"},
-    {"king awaited, black king", 'b', false, false, {}, "e8", {FrameLine(1, "e8", Blue)}, "field"},
+     ClickStep::King},
+    {"king awaited, empty", White, false, false, {}, "e4", {}, ClickStep::King},
+    {"king awaited, black king",
+     Black,
+     false,
+     false,
+     {},
+     "e8",
+     {FrameLine(1, "e8", Blue)},
+     ClickStep::Field},
     // "field" with the king selected
     {"king to g1",
-     'w',
+     White,
      false,
      false,
      {"e1"},
      "g1",
      {PictureLine("e1", "./res/empty_b.jpg"), PictureLine("g1", "./res/king_wb.jpg"), "HideFrame 1",
       "HideFrame 2", InfoLine("Castling", "This move starts kingside castling")},
-     "rook"},
+     ClickStep::Rook},
     {"king to c1, info off",
-     'w',
+     White,
      false,
      true,
      {"e1"},
      "c1",
      {PictureLine("e1", "./res/empty_b.jpg"), PictureLine("c1", "./res/king_wb.jpg"), "HideFrame 1",
       "HideFrame 2"},
-     "rook"},
-    {"king to d1", 'w', false, false, {"e1"}, "d1", {FrameLine(2, "d1", Red)}, "field"},
-    {"king to b1", 'w', false, false, {"e1"}, "b1", {FrameLine(2, "b1", Red)}, "field"},
-    {"king to g2", 'w', false, false, {"e1"}, "g2", {FrameLine(2, "g2", Red)}, "field"},
-    {"black king to c1", 'b', false, false, {"e8"}, "c1", {FrameLine(2, "c1", Red)}, "field"},
-    {"king onto a rook", 'w', false, false, {"e1"}, "a1", {}, "field"},
-    {"king onto itself", 'w', false, false, {"e1"}, "e1", {}, "field"},
+     ClickStep::Rook},
+    {"king to d1", White, false, false, {"e1"}, "d1", {FrameLine(2, "d1", Red)}, ClickStep::Field},
+    {"king to b1", White, false, false, {"e1"}, "b1", {FrameLine(2, "b1", Red)}, ClickStep::Field},
+    {"king to g2", White, false, false, {"e1"}, "g2", {FrameLine(2, "g2", Red)}, ClickStep::Field},
+    {"black king to c1",
+     Black,
+     false,
+     false,
+     {"e8"},
+     "c1",
+     {FrameLine(2, "c1", Red)},
+     ClickStep::Field},
+    {"king onto a rook", White, false, false, {"e1"}, "a1", {}, ClickStep::Field},
+    {"king onto itself", White, false, false, {"e1"}, "e1", {}, ClickStep::Field},
     {"g1 after a wrong target",
-     'w',
+     White,
      false,
      true,
      {"e1", "f1"},
      "g1",
      std::vector<std::string>{PictureLine("e1", "./res/empty_b.jpg"),
                               PictureLine("g1", "./res/king_wb.jpg"), "HideFrame 1", "HideFrame 2"},
-     "rook"},
+     ClickStep::Rook},
     // "rook"
     {"rook of the castling side",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1"},
      "h1",
      {FrameLine(1, "h1", Blue)},
-     "field"},
+     ClickStep::Field},
     {"other rook after kingside",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1"},
      "a1",
      {ErrorLine("Invalid move", "You must move the other rook for kingside castling"),
       FrameLine(1, "a1", Red)},
-     "rook"},
+     ClickStep::Rook},
     {"other rook after queenside, black",
-     'b',
+     Black,
      false,
      false,
      {"e8", "c8"},
      "h8",
      {ErrorLine("Invalid move", "You must move the other rook for queenside castling"),
       FrameLine(1, "h8", Red)},
-     "rook"},
+     ClickStep::Rook},
     {"other rook, errors off",
-     'w',
+     White,
      true,
      false,
      {"e1", "g1"},
      "a1",
      {FrameLine(1, "a1", Red)},
-     "rook"},
+     ClickStep::Rook},
     {"king again",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1"},
      "g1",
      {FrameLine(1, "g1", Red), ErrorLine("Invalid move", KingMoved)},
-     "rook"},
+     ClickStep::Rook},
     {"king again, errors off",
-     'w',
+     White,
      true,
      false,
      {"e1", "g1"},
      "g1",
      {FrameLine(1, "g1", Red)},
-     "rook"},
-    {"rook awaited, empty", 'w', false, false, {"e1", "g1"}, "e1", {}, "rook"},
+     ClickStep::Rook},
+    {"rook awaited, empty", White, false, false, {"e1", "g1"}, "e1", {}, ClickStep::Rook},
     // "field" with a rook selected
     {"h-rook to f1",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1", "h1"},
      "f1",
      {PictureLine("h1", "./res/empty_w.jpg"), PictureLine("f1", "./res/rook_ww.jpg"), "HideFrame 1",
       "HideFrame 2", InfoLine("Castling", "This move ends kingside castling")},
-     "done"},
+     ClickStep::Done},
     {"a-rook to d1, info off",
-     'w',
+     White,
      false,
      true,
      {"e1", "c1", "a1"},
      "d1",
      {PictureLine("a1", "./res/empty_b.jpg"), PictureLine("d1", "./res/rook_ww.jpg"), "HideFrame 1",
       "HideFrame 2"},
-     "done"},
+     ClickStep::Done},
     {"h-rook to e1",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1", "h1"},
      "e1",
      {FrameLine(2, "e1", Red)},
-     "field"},
+     ClickStep::Field},
     {"h-rook to d1",
-     'w',
+     White,
      false,
      false,
      {"e1", "g1", "h1"},
      "d1",
      {FrameLine(2, "d1", Red)},
-     "field"},
+     ClickStep::Field},
     {"a-rook to b1",
-     'w',
+     White,
      false,
      false,
      {"e1", "c1", "a1"},
      "b1",
      {FrameLine(2, "b1", Red)},
-     "field"},
-    {"h-rook onto the king", 'w', false, false, {"e1", "g1", "h1"}, "g1", {}, "field"},
+     ClickStep::Field},
+    {"h-rook onto the king", White, false, false, {"e1", "g1", "h1"}, "g1", {}, ClickStep::Field},
     // "done"
-    {"done, a rook", 'w', false, false, {"e1", "g1", "h1", "f1"}, "a1", {}, "done"},
-    {"done, an empty field", 'w', false, false, {"e1", "g1", "h1", "f1"}, "h1", {}, "done"},
+    {"done, a rook", White, false, false, {"e1", "g1", "h1", "f1"}, "a1", {}, ClickStep::Done},
+    {"done, an empty field",
+     White,
+     false,
+     false,
+     {"e1", "g1", "h1", "f1"},
+     "h1",
+     {},
+     ClickStep::Done},
 };
 
 TEST_F(CastlingClick, FollowsTheStateTable) {
@@ -202,7 +230,7 @@ TEST_F(CastlingClick, FollowsTheStateTable) {
 }
 
 TEST_F(CastlingClick, WhiteCastlesKingsideInFourClicks) {
-    StartCastling('w');
+    StartCastling(White);
     Clicks({"e1", "g1"});
     EXPECT_EQ(PieceOn("e1"), "");
     EXPECT_EQ(PieceOn("g1"), "king w");
@@ -220,7 +248,7 @@ TEST_F(CastlingClick, WhiteCastlesKingsideInFourClicks) {
 }
 
 TEST_F(CastlingClick, BlackCastlesQueensideInFourClicks) {
-    StartCastling('b');
+    StartCastling(Black);
     Clicks({"e8", "c8", "a8", "d8"});
     EXPECT_EQ(PieceOn("c8"), "king b");
     EXPECT_EQ(PieceOn("d8"), "rook b");
@@ -233,11 +261,11 @@ TEST_F(CastlingClick, BlackCastlesQueensideInFourClicks) {
               (std::vector<Message>{
                   {"Castling", "This move starts queenside castling", MessageKind::Information},
                   {"Castling", "This move ends queenside castling", MessageKind::Information}}));
-    EXPECT_EQ(state.ClickState, "done");
+    EXPECT_EQ(state.ClickState, ClickStep::Done);
 }
 
 TEST_F(CastlingClick, AFailingPictureLeavesTheMoveInTheModelAndEndsTheClick) {
-    StartCastling('w');
+    StartCastling(White);
     view.FailingPaths.insert(NativePath("./res/king_wb.jpg"));
     Click("e1");
     EXPECT_THROW(Click("g1"), FileLoadError);
@@ -245,7 +273,7 @@ TEST_F(CastlingClick, AFailingPictureLeavesTheMoveInTheModelAndEndsTheClick) {
     EXPECT_EQ(PieceOn("g1"), "king w");
     EXPECT_TRUE(view.Frames[1].Visible);
     EXPECT_TRUE(view.Messages.empty());
-    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.ClickState, ClickStep::Field);
 }
 
 } // namespace

@@ -27,22 +27,5 @@ TEST_F(FieldClickEntry, EachFieldPictureClicksItsOwnField) {
     }
 }
 
-TEST_F(FieldClickEntry, AnUnknownModeIgnoresEveryClick) {
-    for (const char* mode : {"", "Setup", "moves ", "done"}) {
-        SCOPED_TRACE(mode);
-        Start(&Training::mChessSetupClick);
-        training.imPiecesClick(2);
-        state.Mode = mode;
-        view.ClearLog();
-        const TBoard before = state.Board;
-        for (const char* field : {"d1", "e4", "e1"})
-            Click(field);
-        EXPECT_TRUE(view.Log.empty());
-        EXPECT_EQ(state.Board, before);
-        EXPECT_EQ(state.ClickState, "field");
-        EXPECT_EQ(state.SetupCount, 0);
-    }
-}
-
 } // namespace
 } // namespace testing_support

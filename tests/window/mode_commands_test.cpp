@@ -11,22 +11,18 @@ using namespace testing_support;
 using Startup = TrainingTest;
 
 TEST_F(Startup, StartsInThePieceMovementMode) {
-    EXPECT_EQ(state.Mode, "moves");
-    EXPECT_EQ(state.ClickState, "piece");
-    EXPECT_EQ(state.UserColor, 'w');
+    EXPECT_EQ(state.Mode, TrainingMode::Moves);
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
+    EXPECT_EQ(state.UserColor, White);
     EXPECT_TRUE(state.HintCleared);
-    EXPECT_EQ(state.PaletteIndex + state.SelCol + state.SelRow + state.SetupCount, 0);
+    EXPECT_EQ(state.PaletteIndex + state.SetupCount, 0);
+    EXPECT_EQ(state.SelField, std::nullopt);
     EXPECT_EQ(PiecesOnBoard(), 0);
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(state.WhitePieces[k].Name, PaletteNames[k]);
-        EXPECT_EQ(state.BlackPieces[k].Name, PaletteNames[k]);
+        EXPECT_EQ(state.WhitePieces[k].Kind, KindOfSlot(k));
+        EXPECT_EQ(state.BlackPieces[k].Kind, KindOfSlot(k));
         EXPECT_FALSE(TBoard::OnBoard(state.WhitePieces[k].Col, state.WhitePieces[k].Row));
     }
-    EXPECT_EQ(state.Board(1, 1).Color, 'b');
-    EXPECT_EQ(state.Board(2, 1).Color, 'w');
-    EXPECT_EQ(state.Board(8, 8).Color, 'b');
-    EXPECT_EQ(state.Board(1, 8).Color, 'w');
-    EXPECT_EQ(state.Board(5, 4).Image, FieldPicture(5, 4));
     EXPECT_EQ(view.FieldPictures[1], NativePath("./res/empty_b.jpg"));
     EXPECT_EQ(view.FieldPictures[57], NativePath("./res/empty_w.jpg"));
     EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_wb.jpg"));
@@ -52,27 +48,31 @@ using ModeCommands = TrainingTest;
 TEST_F(ModeCommands, EachCommandStartsItsModeFromScratch) {
     struct Case {
         void (Training::*Command)();
-        const char* Mode;
-        const char* ClickState;
+        TrainingMode Mode;
+        ClickStep ClickState;
         bool Pawns;
         const char* Title;
         int Pieces;
     };
     const Case cases[] = {
-        {&Training::mChessSetupClick, "setup", "piece", true, "Chessboard setup.", 0},
-        {&Training::mChessPiecesClick, "moves", "piece", false, "Chess pieces movements.", 0},
-        {&Training::mChessCastlingClick, "castling", "king", false, "The \"castling\" procedure.",
-         3},
-        {&Training::mChessBeginClick, "begin", "piece", false, "Game opening moves.", 32},
-        {&Training::mChessGameClick, "position", "piece", false, "Game position moves.", 31},
+        {&Training::mChessSetupClick, TrainingMode::Setup, ClickStep::Piece, true,
+         "Chessboard setup.", 0},
+        {&Training::mChessPiecesClick, TrainingMode::Moves, ClickStep::Piece, false,
+         "Chess pieces movements.", 0},
+        {&Training::mChessCastlingClick, TrainingMode::Castling, ClickStep::King, false,
+         "The \"castling\" procedure.", 3},
+        {&Training::mChessBeginClick, TrainingMode::Begin, ClickStep::Piece, false,
+         "Game opening moves.", 32},
+        {&Training::mChessGameClick, TrainingMode::Position, ClickStep::Piece, false,
+         "Game position moves.", 31},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Mode);
+        SCOPED_TRACE(c.Title);
         state.PaletteIndex = 5;
-        state.SelCol = state.SelRow = 3;
+        state.SelField = Square{3, 3};
         state.SetupCount = 9;
         state.HintCleared = false;
-        state.Tables.WhiteCheck[1] = {1, 1, "rook", 2, 2};
+        state.Tables.WhiteCheck[1] = {1, 1, PieceKind::Rook, 2, 2};
         view.ShowFrame(7, FieldPicture(1, 1), Red);
         view.AddMemoText(Memo::edHint, "old hint");
 
@@ -81,9 +81,10 @@ TEST_F(ModeCommands, EachCommandStartsItsModeFromScratch) {
         EXPECT_EQ(state.Mode, c.Mode);
         EXPECT_EQ(state.ClickState, c.ClickState);
         EXPECT_EQ(state.PaletteIndex, 0);
-        const bool setup = std::string(c.Mode) == "setup";
+        const bool setup = c.Mode == TrainingMode::Setup;
         EXPECT_EQ(state.SetupCount, setup ? 0 : 9);
-        EXPECT_EQ(state.SelCol, setup ? 3 : 0); // the set-up keeps the last field
+        // the set-up keeps the last field
+        EXPECT_EQ(state.SelField, setup ? std::optional(Square{3, 3}) : std::nullopt);
         EXPECT_EQ(view.PawnsVisible, c.Pawns);
         EXPECT_EQ(view.Captions[Caption::stTitle], c.Title);
         EXPECT_EQ(view.MemoLineCount(Memo::edHint), 0);
@@ -129,7 +130,7 @@ TEST_F(ModeCommands, CastlingSetsUpTheUsersKingAndRooks) {
     EXPECT_EQ(PieceOn(5, 8), "king b");
     EXPECT_EQ(PieceOn(1, 8), "rook b");
     EXPECT_EQ(PieceOn(8, 8), "rook b");
-    EXPECT_EQ(state.ClickState, "king");
+    EXPECT_EQ(state.ClickState, ClickStep::King);
 }
 
 TEST_F(ModeCommands, OpeningShowsTheStartPositionAndTheUsersPalette) {
@@ -190,23 +191,24 @@ using Palette = TrainingTest;
 TEST_F(Palette, PieceClickPerModeAndState) {
     struct Case {
         void (Training::*Command)();
-        const char* ClickStateBefore;
+        ClickStep ClickStateBefore;
         int Slot;
         bool Counts;
-        const char* ClickStateAfter;
+        ClickStep ClickStateAfter;
     };
     const Case cases[] = {
-        {&Training::mChessSetupClick, "piece", 2, true, "field"},
-        {&Training::mChessSetupClick, "field", 2, true, "field"},
-        {&Training::mChessPiecesClick, "piece", 13, true, "piece"},
-        {&Training::mChessPiecesClick, "field", 13, false, "field"},
-        {&Training::mChessCastlingClick, "king", 1, false, "king"},
-        {&Training::mChessBeginClick, "piece", 1, false, "piece"},
-        {&Training::mChessGameClick, "piece", 1, false, "piece"},
+        {&Training::mChessSetupClick, ClickStep::Piece, 2, true, ClickStep::Field},
+        {&Training::mChessSetupClick, ClickStep::Field, 2, true, ClickStep::Field},
+        {&Training::mChessPiecesClick, ClickStep::Piece, 13, true, ClickStep::Piece},
+        {&Training::mChessPiecesClick, ClickStep::Field, 13, false, ClickStep::Field},
+        {&Training::mChessCastlingClick, ClickStep::King, 1, false, ClickStep::King},
+        {&Training::mChessBeginClick, ClickStep::Piece, 1, false, ClickStep::Piece},
+        {&Training::mChessGameClick, ClickStep::Piece, 1, false, ClickStep::Piece},
     };
     for (const Case& c : cases) {
         (training.*c.Command)();
-        SCOPED_TRACE(state.Mode + " " + c.ClickStateBefore);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(state.Mode) << ", step "
+                                        << static_cast<int>(c.ClickStateBefore));
         state.ClickState = c.ClickStateBefore;
         view.AddMemoText(Memo::edHint, "hint");
         state.HintCleared = false;
@@ -218,7 +220,7 @@ TEST_F(Palette, PieceClickPerModeAndState) {
             EXPECT_EQ(view.Frames[1].Where, PalettePicture(c.Slot));
             EXPECT_EQ(view.Frames[1].Colour, Blue);
         }
-        const bool clearsHint = c.Counts && state.Mode == "moves";
+        const bool clearsHint = c.Counts && state.Mode == TrainingMode::Moves;
         EXPECT_EQ(view.MemoLineCount(Memo::edHint) == 0, clearsHint);
         EXPECT_EQ(state.HintCleared, clearsHint);
     }
@@ -245,7 +247,7 @@ TEST_F(Palette, AMissingPieceStopsFillingAtThatSlot) {
     EXPECT_THROW(training.mChessBeginClick(), FileLoadError);
     EXPECT_TRUE(view.PaletteEnabled[4]);
     EXPECT_FALSE(view.PaletteEnabled.count(5));
-    EXPECT_EQ(state.Mode, "begin"); // the mode and texts set before the load stay
+    EXPECT_EQ(state.Mode, TrainingMode::Begin); // the mode and texts set before the load stay
 }
 
 using Options = TrainingTest;
@@ -254,12 +256,12 @@ TEST_F(Options, ColourCommandsSetTheMarksAndThePalette) {
     training.mOptionsColorBlackClick();
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorBlack]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorWhite]);
-    EXPECT_EQ(state.UserColor, 'b');
+    EXPECT_EQ(state.UserColor, Black);
     EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_bw.jpg"));
     training.mOptionsColorWhiteClick();
     EXPECT_TRUE(view.Marks[OptionItem::mOptionsColorWhite]);
     EXPECT_FALSE(view.Marks[OptionItem::mOptionsColorBlack]);
-    EXPECT_EQ(state.UserColor, 'w');
+    EXPECT_EQ(state.UserColor, White);
     EXPECT_EQ(view.PalettePictures[1], NativePath("./res/king_wb.jpg"));
 }
 
@@ -268,28 +270,27 @@ TEST_F(Options, ColourChangeKeepsTheOpeningBoard) {
     view.ShowFrame(1, FieldPicture(5, 2), Blue);
     training.mOptionsColorBlackClick();
     EXPECT_EQ(PiecesOnBoard(), 32);
-    EXPECT_EQ(state.Mode, "begin");
+    EXPECT_EQ(state.Mode, TrainingMode::Begin);
     EXPECT_TRUE(view.Frames[1].Visible);
 }
 
 TEST_F(Options, ColourChangeRestartsSetUpAndPieceMovementSelection) {
     for (auto command : {&Training::mChessSetupClick, &Training::mChessPiecesClick}) {
         (training.*command)();
-        SCOPED_TRACE(state.Mode);
-        state.Board(5, 4).Piece = "queen";
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(state.Mode));
+        state.Board(5, 4).Piece = Piece{PieceKind::Queen, White};
         state.PaletteIndex = 2;
-        state.SelCol = 5;
-        state.SelRow = 4;
-        state.ClickState = "field";
+        state.SelField = Square{5, 4};
+        state.ClickState = ClickStep::Field;
         state.SetupCount = 7;
         view.ShowFrame(1, PalettePicture(2), Blue);
         training.mOptionsColorWhiteClick(); // also when the colour does not change
         EXPECT_EQ(PiecesOnBoard(), 0);
         EXPECT_FALSE(AnyFrameVisible());
         EXPECT_EQ(state.PaletteIndex, 0);
-        EXPECT_EQ(state.SelCol + state.SelRow, 0);
-        EXPECT_EQ(state.ClickState, "piece");
-        EXPECT_EQ(state.SetupCount, state.Mode == "setup" ? 0 : 7);
+        EXPECT_EQ(state.SelField, std::nullopt);
+        EXPECT_EQ(state.ClickState, ClickStep::Piece);
+        EXPECT_EQ(state.SetupCount, state.Mode == TrainingMode::Setup ? 0 : 7);
     }
 }
 

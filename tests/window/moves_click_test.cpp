@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "chess/window/display.h"
+#include "chess/window/picture_files.h"
 #include "support/training_fixture.h"
 
 namespace testing_support {
@@ -12,19 +12,15 @@ namespace {
 
 class MovesClick : public ClickTest {
   protected:
-    void StartMoves(char colour) {
+    void StartMoves(Color colour) {
         PlayAs(colour);
         Start(&Training::mChessPiecesClick);
-    }
-    void Place(int slot, std::string_view field) {
-        training.imPiecesClick(slot);
-        Click(field);
     }
 };
 
 struct PlacementCase {
     const char* Title;
-    char User;
+    Color User;
     bool ErrorsOff;
     bool InfoOff;
     int Slot; // 0 = no palette piece chosen
@@ -48,21 +44,21 @@ const char* const BlackRow1 = "A black pawn arrived at row 1 will be promoted!";
 // The "piece" lines of the state table, with each switch on and off. Pawn rows are refused
 // whatever the error switch says.
 const PlacementCase PlacementCases[] = {
-    {"no palette piece chosen", 'w', false, false, 0, "e4", {}, false},
-    {"white king anywhere", 'w', false, false, 1, "e4", {}, true},
-    {"white pawn on row 1", 'w', false, false, 9, "d1", Refused(WhiteRow1), false},
-    {"white pawn on row 1, errors off", 'w', true, false, 9, "d1", {}, false},
-    {"white pawn on row 1, info off", 'w', false, true, 9, "d1", Refused(WhiteRow1), false},
-    {"white pawn on row 8", 'w', false, false, 16, "d8", Promoted(WhiteRow8), true},
-    {"white pawn on row 8, info off", 'w', false, true, 16, "d8", {}, true},
-    {"white pawn on row 8, errors off", 'w', true, false, 16, "d8", Promoted(WhiteRow8), true},
-    {"white queen on row 8", 'w', false, false, 2, "d8", {}, true},
-    {"white knight on row 1", 'w', false, false, 5, "b1", {}, true},
-    {"black pawn on row 8", 'b', false, false, 9, "a8", Refused(BlackRow8), false},
-    {"black pawn on row 8, errors off", 'b', true, false, 9, "a8", {}, false},
-    {"black pawn on row 1", 'b', false, false, 12, "h1", Promoted(BlackRow1), true},
-    {"black pawn on row 1, info off", 'b', false, true, 12, "h1", {}, true},
-    {"black pawn on row 2", 'b', false, false, 12, "h2", {}, true},
+    {"no palette piece chosen", White, false, false, 0, "e4", {}, false},
+    {"white king anywhere", White, false, false, 1, "e4", {}, true},
+    {"white pawn on row 1", White, false, false, 9, "d1", Refused(WhiteRow1), false},
+    {"white pawn on row 1, errors off", White, true, false, 9, "d1", {}, false},
+    {"white pawn on row 1, info off", White, false, true, 9, "d1", Refused(WhiteRow1), false},
+    {"white pawn on row 8", White, false, false, 16, "d8", Promoted(WhiteRow8), true},
+    {"white pawn on row 8, info off", White, false, true, 16, "d8", {}, true},
+    {"white pawn on row 8, errors off", White, true, false, 16, "d8", Promoted(WhiteRow8), true},
+    {"white queen on row 8", White, false, false, 2, "d8", {}, true},
+    {"white knight on row 1", White, false, false, 5, "b1", {}, true},
+    {"black pawn on row 8", Black, false, false, 9, "a8", Refused(BlackRow8), false},
+    {"black pawn on row 8, errors off", Black, true, false, 9, "a8", {}, false},
+    {"black pawn on row 1", Black, false, false, 12, "h1", Promoted(BlackRow1), true},
+    {"black pawn on row 1, info off", Black, false, true, 12, "h1", {}, true},
+    {"black pawn on row 2", Black, false, false, 12, "h2", {}, true},
 };
 
 TEST_F(MovesClick, PlacesThePalettePieceByTheStateTable) {
@@ -77,21 +73,22 @@ TEST_F(MovesClick, PlacesThePalettePieceByTheStateTable) {
             c.Shown ? std::vector<Message>{*c.Shown} : std::vector<Message>{};
         EXPECT_EQ(view.Messages, shown);
         if (c.Placed) {
-            EXPECT_EQ(PieceOn(c.Target), std::string(PaletteNames[c.Slot]) + " " + c.User);
-            EXPECT_EQ(view.FieldPictures[Number(c.Target)], FieldPath(Field(c.Target)));
-            EXPECT_EQ(state.ClickState, "field");
+            EXPECT_EQ(Field(c.Target).Piece, (Piece{KindOfSlot(c.Slot), c.User}));
+            EXPECT_EQ(view.FieldPictures[Number(c.Target)],
+                      FieldFile(Field(c.Target), At(c.Target)).Path);
+            EXPECT_EQ(state.ClickState, ClickStep::Field);
             ExpectSelected(c.Target);
         } else {
             EXPECT_EQ(PieceOn(c.Target), "");
             EXPECT_EQ(view.LogLines("LoadPicture"), std::vector<std::string>{});
-            EXPECT_EQ(state.ClickState, "piece");
+            EXPECT_EQ(state.ClickState, ClickStep::Piece);
             ExpectNothingSelected();
         }
     }
 }
 
 TEST_F(MovesClick, TheAnnouncementFollowsThePicture) {
-    StartMoves('w');
+    StartMoves(White);
     training.imPiecesClick(9);
     view.ClearLog();
     Click("c8");
@@ -100,7 +97,7 @@ TEST_F(MovesClick, TheAnnouncementFollowsThePicture) {
 }
 
 TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
-    StartMoves('w');
+    StartMoves(White);
     Place(2, "d4");
     const TBoard before = state.Board;
     struct Target {
@@ -111,7 +108,7 @@ TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
         SCOPED_TRACE(t.Field);
         Click(t.Field);
         ExpectVerdict(t.Field, t.Verdict);
-        EXPECT_EQ(state.ClickState, "field");
+        EXPECT_EQ(state.ClickState, ClickStep::Field);
         ExpectSelected("d4");
     }
     EXPECT_EQ(state.Board, before);
@@ -119,7 +116,7 @@ TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
 }
 
 TEST_F(MovesClick, ClickingThePlacedPieceRemovesItAndKeepsThePaletteChoice) {
-    StartMoves('w');
+    StartMoves(White);
     Place(2, "d4");
     view.ShowFrame(2, FieldPicture(4, 7), Green); // a verdict and a Show target
     view.ShowFrame(9, FieldPicture(1, 1), SpringGreen);
@@ -131,7 +128,7 @@ TEST_F(MovesClick, ClickingThePlacedPieceRemovesItAndKeepsThePaletteChoice) {
         EXPECT_FALSE(view.Frames[frame].Visible) << frame;
     EXPECT_TRUE(view.Frames[1].Visible);
     EXPECT_EQ(view.Frames[1].Where, PalettePicture(2));
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     ExpectNothingSelected();
     EXPECT_EQ(state.PaletteIndex, 2);
 
@@ -141,13 +138,13 @@ TEST_F(MovesClick, ClickingThePlacedPieceRemovesItAndKeepsThePaletteChoice) {
 }
 
 TEST_F(MovesClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
-    StartMoves('w');
+    StartMoves(White);
     view.FailingPaths.insert(NativePath("./res/pawn_ww.jpg"));
     training.imPiecesClick(9);
     EXPECT_THROW(Click("c8"), FileLoadError);
     EXPECT_EQ(PieceOn("c8"), "pawn w");
     EXPECT_TRUE(view.Messages.empty()); // the announcement comes after the picture
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     ExpectNothingSelected();
 }
 

@@ -25,7 +25,7 @@ TEST_F(OpeningClick, APieceOfEitherColourIsSelectedInBlue) {
         StartOpening();
         Click(field);
         EXPECT_EQ(view.Log, (std::vector<std::string>{FrameLine(1, field, Blue), "HideFrame 2"}));
-        EXPECT_EQ(state.ClickState, "field");
+        EXPECT_EQ(state.ClickState, ClickStep::Field);
         ExpectSelected(field);
     }
 }
@@ -34,7 +34,7 @@ TEST_F(OpeningClick, AnEmptyFieldWithNothingSelectedIsIgnored) {
     StartOpening();
     Click("e4");
     EXPECT_TRUE(view.Log.empty());
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     ExpectNothingSelected();
 }
 
@@ -52,7 +52,7 @@ TEST_F(OpeningClick, TargetsAreJudgedWithoutMovingOrReselecting) {
         SCOPED_TRACE(t.Field);
         Click(t.Field);
         ExpectVerdict(t.Field, t.Verdict);
-        EXPECT_EQ(state.ClickState, "field");
+        EXPECT_EQ(state.ClickState, ClickStep::Field);
         ExpectSelected("e2");
     }
     EXPECT_EQ(state.Board, before);
@@ -71,7 +71,7 @@ TEST_F(OpeningClick, ClickingTheSelectedPieceUnselectsItAndEmptiesTheHints) {
     Click("e2");
     for (int frame = 1; frame <= 32; ++frame)
         EXPECT_FALSE(view.Frames[frame].Visible) << frame;
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     ExpectNothingSelected();
     EXPECT_EQ(view.MemoLineCount(Memo::edHint), 0);
     EXPECT_TRUE(state.HintCleared);
@@ -83,7 +83,7 @@ TEST_F(OpeningClick, ClickingTheSelectedPieceUnselectsItAndEmptiesTheHints) {
 TEST_F(OpeningClick, TheGamePositionIsHandledAlike) {
     StartPosition(position::OpeningI);
     Click("e3"); // empty in this position
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     Click("f3");
     ExpectSelected("f3");
     const TBoard before = state.Board;
@@ -91,7 +91,7 @@ TEST_F(OpeningClick, TheGamePositionIsHandledAlike) {
     ExpectVerdict("e5", Yellow);
     EXPECT_EQ(state.Board, before);
     Click("f3");
-    EXPECT_EQ(state.ClickState, "piece");
+    EXPECT_EQ(state.ClickState, ClickStep::Piece);
     ExpectNothingSelected();
 }
 
@@ -120,7 +120,7 @@ TEST_F(OpeningClick, ShowFramesThePinnedBishopsTargetsOffTheLineRed) {
             framed.insert(Describe(view.Frames[frame].Where) + " " +
                           Describe(view.Frames[frame].Colour));
     auto on = [&](std::string_view field, FrameColor colour) {
-        return Describe(Field(field).Image) + " " + Describe(colour);
+        return Describe(FieldPicture(At(field).Col, At(field).Row)) + " " + Describe(colour);
     };
     EXPECT_EQ(framed, (std::set<std::string>{on("c8", Red), on("e6", Red), on("f5", Red),
                                              on("c6", Green), on("b5", Yellow)}));

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "chess/window/display.h"
+#include "chess/window/picture_files.h"
 
 namespace {
 
@@ -20,10 +20,14 @@ const std::string kRes = "./res/";
 #endif
 
 TEST(PicturePaths, UseThePlatformsSeparator) {
-    EXPECT_EQ(PiecePath("king", 'w', 'b'), kRes + "king_wb.jpg");
-    EXPECT_EQ(PiecePath("queen", 'b', 'b'), kRes + "queen_bb.jpg");
-    EXPECT_EQ(EmptyFieldPath('w'), kRes + "empty_w.jpg");
-    EXPECT_EQ(EmptyFieldPath('b'), kRes + "empty_b.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::King, White}, Black), kRes + "king_wb.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::Queen, Black}, Black), kRes + "queen_bb.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::Knight, White}, White), kRes + "knight_ww.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::Bishop, Black}, White), kRes + "bishop_bw.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::Rook, White}, Black), kRes + "rook_wb.jpg");
+    EXPECT_EQ(PiecePath({PieceKind::Pawn, Black}, White), kRes + "pawn_bw.jpg");
+    EXPECT_EQ(EmptyFieldPath(White), kRes + "empty_w.jpg");
+    EXPECT_EQ(EmptyFieldPath(Black), kRes + "empty_b.jpg");
     EXPECT_EQ(NativePath("./res/pawn_bw.jpg"), kRes + "pawn_bw.jpg");
     EXPECT_EQ(NativePath("quick.txt"), "quick.txt");
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "chess/window/display.h"
+#include "chess/window/picture_files.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
 #include "support/seeded_session.h"
@@ -51,10 +51,9 @@ class Session {
         if (!model.empty()) return model;
         for (int c = 1; c <= 8; ++c)
             for (int r = 1; r <= 8; ++r) {
-                const TField& f = s.Board(c, r);
-                if (view_.FieldPictures[f.Image.Number] != FieldPath(f))
-                    return "picture " + view_.FieldPictures[f.Image.Number] + " at " +
-                           std::to_string(c) + "," + std::to_string(r);
+                const std::string& shown = view_.FieldPictures[FieldNumber(c, r)];
+                if (shown != FieldFile(s.Board(c, r), {c, r}).Path)
+                    return "picture " + shown + Where(c, r);
             }
         for (int frame = 1; frame <= 32; ++frame) {
             const ShownFrame& shown = view_.Frames[frame];
@@ -80,7 +79,7 @@ class Session {
             return "Show";
         default:
             // The Pawns button is shown only in the set-up mode.
-            if (training_.State().Mode != "setup") return "Pawns (hidden)";
+            if (training_.State().Mode != TrainingMode::Setup) return "Pawns (hidden)";
             training_.btPawnsClick();
             return "Pawns";
         }
@@ -110,8 +109,7 @@ class Session {
         };
         const Command& command = commands[Pick(0, std::size(commands) - 1)];
         command.Run();
-        const std::string& mode = training_.State().Mode;
-        if (mode == "begin" || mode == "position") drawn_ = training_.State().Board;
+        if (PlaysOnTheBoard(training_.State().Mode)) drawn_ = training_.State().Board;
         return command.Name;
     }
 

@@ -11,26 +11,22 @@ namespace {
 class SetupClick : public ClickTest {
   protected:
     // Starts the set-up from the piece movements, so that no field is remembered yet.
-    void StartSetup(char colour) {
+    void StartSetup(Color colour) {
         PlayAs(colour);
         Start(&Training::mChessPiecesClick);
         Start(&Training::mChessSetupClick);
-    }
-    void Place(int slot, std::string_view field) {
-        training.imPiecesClick(slot);
-        Click(field);
     }
 };
 
 struct SetupCase {
     const char* Title;
-    char User;
+    Color User;
     bool ErrorsOff;
     int Slot; // palette piece chosen before the click; 0 = none
     const char* Target;
     std::vector<std::string> Shown; // what the click shows, in order
     const char* Placed;             // what then stands on the target
-    const char* Next;               // ClickState afterwards
+    ClickStep Next;                 // ClickState afterwards
 };
 
 const char* const AllRows = "At board setup, all pieces must be on rows 1-2 resp. 7-8!";
@@ -39,55 +35,83 @@ const char* const BlackRows = "At board setup, all black pieces must be on rows 
 
 // One row per line of the set-up's state table, with the error switch on and off.
 const SetupCase SetupCases[] = {
-    {"no palette piece chosen", 'w', false, 0, "e1", {}, "", "piece"},
-    {"row 5", 'w', false, 2, "d5", {ErrorLine("Invalid position", AllRows)}, "", "field"},
-    {"row 5, errors off", 'w', true, 2, "d5", {}, "", "field"},
+    {"no palette piece chosen", White, false, 0, "e1", {}, "", ClickStep::Piece},
+    {"row 5",
+     White,
+     false,
+     2,
+     "d5",
+     {ErrorLine("Invalid position", AllRows)},
+     "",
+     ClickStep::Field},
+    {"row 5, errors off", White, true, 2, "d5", {}, "", ClickStep::Field},
     {"white on row 8",
-     'w',
+     White,
      false,
      2,
      "d8",
      {ErrorLine("Invalid position", WhiteRows)},
      "",
-     "field"},
-    {"white on row 8, errors off", 'w', true, 2, "d8", {}, "", "field"},
+     ClickStep::Field},
+    {"white on row 8, errors off", White, true, 2, "d8", {}, "", ClickStep::Field},
     {"black on row 2",
-     'b',
+     Black,
      false,
      2,
      "d2",
      {ErrorLine("Invalid position", BlackRows)},
      "",
-     "field"},
-    {"black on row 4", 'b', false, 2, "d4", {ErrorLine("Invalid position", AllRows)}, "", "field"},
-    {"queen on the king's square", 'w', false, 2, "e1", {FrameLine(2, "e1", Red)}, "", "field"},
-    {"king on a black pawn's square", 'b', false, 1, "e7", {FrameLine(2, "e7", Red)}, "", "field"},
+     ClickStep::Field},
+    {"black on row 4",
+     Black,
+     false,
+     2,
+     "d4",
+     {ErrorLine("Invalid position", AllRows)},
+     "",
+     ClickStep::Field},
+    {"queen on the king's square",
+     White,
+     false,
+     2,
+     "e1",
+     {FrameLine(2, "e1", Red)},
+     "",
+     ClickStep::Field},
+    {"king on a black pawn's square",
+     Black,
+     false,
+     1,
+     "e7",
+     {FrameLine(2, "e7", Red)},
+     "",
+     ClickStep::Field},
     {"white queen on d1",
-     'w',
+     White,
      false,
      2,
      "d1",
      {PictureLine("d1", "./res/queen_ww.jpg"), "HideFrame 1", PaletteLine(2, "./res/empty_b.jpg"),
       "SetPaletteEnabled 2 off"},
      "queen w",
-     "piece"},
+     ClickStep::Piece},
     {"black queen on d8",
-     'b',
+     Black,
      false,
      2,
      "d8",
      {PictureLine("d8", "./res/queen_bb.jpg"), "HideFrame 1", PaletteLine(2, "./res/empty_w.jpg"),
       "SetPaletteEnabled 2 off"},
      "queen b",
-     "piece"},
-    {"second rook in a corner", 'w', false, 4, "a1",
+     ClickStep::Piece},
+    {"second rook in a corner", White, false, 4, "a1",
      std::vector<std::string>{PictureLine("a1", "./res/rook_wb.jpg"), "HideFrame 1",
                               PaletteLine(4, "./res/empty_b.jpg"), "SetPaletteEnabled 4 off"},
-     "rook w", "piece"},
-    {"last pawn on the first pawn square", 'w', false, 16, "a2",
+     "rook w", ClickStep::Piece},
+    {"last pawn on the first pawn square", White, false, 16, "a2",
      std::vector<std::string>{PictureLine("a2", "./res/pawn_ww.jpg"), "HideFrame 1",
                               PaletteLine(16, "./res/empty_b.jpg"), "SetPaletteEnabled 16 off"},
-     "pawn w", "piece"},
+     "pawn w", ClickStep::Piece},
 };
 
 TEST_F(SetupClick, FollowsTheStateTable) {
@@ -107,7 +131,7 @@ TEST_F(SetupClick, FollowsTheStateTable) {
 }
 
 TEST_F(SetupClick, ACorrectPlacementHidesTheRedFrameOfAWrongOne) {
-    StartSetup('w');
+    StartSetup(White);
     Place(2, "e1");
     EXPECT_TRUE(view.Frames[2].Visible);
     view.ClearLog();
@@ -122,20 +146,20 @@ TEST_F(SetupClick, ACorrectPlacementHidesTheRedFrameOfAWrongOne) {
 }
 
 TEST_F(SetupClick, AnOccupiedSquareTakesNothing) {
-    StartSetup('w');
+    StartSetup(White);
     Place(1, "e1");
     Place(2, "e1");
     EXPECT_EQ(PieceOn("e1"), "king w");
-    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.ClickState, ClickStep::Field);
     EXPECT_EQ(state.SetupCount, 1);
     EXPECT_TRUE(view.Messages.empty());
 }
 
 TEST_F(SetupClick, EitherRookFitsEitherCornerButEachCornerOnce) {
-    StartSetup('w');
+    StartSetup(White);
     Place(4, "a1");
     Place(3, "a1");
-    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.ClickState, ClickStep::Field);
     Click("h1");
     EXPECT_EQ(PieceOn("h1"), "rook w");
     EXPECT_EQ(state.SetupCount, 2);
@@ -156,41 +180,40 @@ const Placement FullSetup[] = {
 
 TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSeventeen) {
     struct Run {
-        char User;
+        Color User;
         bool InfoOff;
         std::vector<Message> Announced;
     };
     const Run runs[] = {
-        {'w',
+        {White,
          false,
          {{"Setup done", "You have successfully set up the white pieces!",
            MessageKind::Information}}},
-        {'b',
+        {Black,
          false,
          {{"Setup done", "You have successfully set up the black pieces!",
            MessageKind::Information}}},
-        {'w', true, {}},
+        {White, true, {}},
     };
     for (const Run& run : runs) {
-        SCOPED_TRACE(std::string(1, run.User) + (run.InfoOff ? " info off" : " info on"));
+        SCOPED_TRACE(std::string(ColorName(run.User)) + (run.InfoOff ? " info off" : " info on"));
         StartSetup(run.User);
         Switches(false, run.InfoOff);
         for (const Placement& p : FullSetup) {
             EXPECT_TRUE(view.Messages.empty()) << "announced before slot " << p.Slot;
-            Place(p.Slot, run.User == 'w' ? p.White : p.Black);
+            Place(p.Slot, run.User == White ? p.White : p.Black);
         }
         EXPECT_EQ(view.Messages, run.Announced);
         EXPECT_EQ(state.SetupCount, 17);
         for (int slot = 1; slot <= 16; ++slot)
             EXPECT_FALSE(view.PaletteEnabled[slot]);
-        const int backRow = run.User == 'w' ? 1 : 8;
-        EXPECT_EQ(state.Board(5, backRow).Piece, "king");
-        EXPECT_EQ(state.Board(5, backRow).PieceColor, run.User);
+        const int backRow = run.User == White ? 1 : 8;
+        EXPECT_EQ(state.Board(5, backRow).Piece, (Piece{PieceKind::King, run.User}));
     }
 }
 
 TEST_F(SetupClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
-    StartSetup('w');
+    StartSetup(White);
     view.FailingPaths.insert(NativePath("./res/queen_ww.jpg"));
     training.imPiecesClick(2);
     EXPECT_THROW(Click("d1"), FileLoadError);
@@ -198,7 +221,7 @@ TEST_F(SetupClick, AFailingPictureLeavesThePieceInTheModelAndEndsTheClick) {
     EXPECT_TRUE(view.Frames[1].Visible); // nothing after the load was done
     EXPECT_TRUE(view.PaletteEnabled[2]);
     EXPECT_EQ(state.SetupCount, 0);
-    EXPECT_EQ(state.ClickState, "field");
+    EXPECT_EQ(state.ClickState, ClickStep::Field);
     ExpectNothingSelected();
 }
 

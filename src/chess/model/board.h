@@ -2,22 +2,22 @@
 #pragma once
 // The board model: fields, the board, pieces and piece lists, and move lists.
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "chess/model/one_based_array.h"
-#include "chess/model/picture.h"
 #include "chess/model/types.h"
 
 namespace chess {
 
-// One field of the board.
+// One field of the board. Its square colour and its picture follow from its place on the
+// board (FieldColor, FieldPicture) and are not stored.
 struct TField {
-    char Color = 'b';      // colour of the square: 'w' light, 'b' dark
-    std::string Piece;     // name of the piece on it; empty when the field is empty
-    char PieceColor = 'w'; // colour of that piece; of no account while Piece is empty
-    Picture Image;         // the field picture that shows this field
+    std::optional<chess::Piece> Piece; // the piece standing on it, or none
 
     bool operator==(const TField&) const = default;
 };
@@ -27,6 +27,8 @@ class TBoard {
   public:
     TField& operator()(int col, int row) { return fields_[Offset(col, row)]; }
     const TField& operator()(int col, int row) const { return fields_[Offset(col, row)]; }
+    TField& operator[](Square square) { return (*this)(square.Col, square.Row); }
+    const TField& operator[](Square square) const { return (*this)(square.Col, square.Row); }
 
     static constexpr bool OnBoard(int col, int row) { return chess::OnBoard(col, row); }
     bool operator==(const TBoard&) const = default;
@@ -41,26 +43,28 @@ class TBoard {
     std::array<TField, FieldCount> fields_{};
 };
 
-// One piece of a side; Col or Row outside 1..8 (0 by convention) means off the board.
+// One piece of a side; Col or Row outside 1..8 (0 by convention) means off the board. Its
+// colour is the list it belongs to.
 struct TPiece {
-    std::string Name;
+    PieceKind Kind = PieceKind::Pawn;
     std::int32_t Col = 0;
     std::int32_t Row = 0;
 
     bool operator==(const TPiece&) const = default;
 };
 
-// A side's 16 pieces in the fixed order of PaletteNames.
+// A side's 16 pieces in the fixed order of KindOfSlot.
 using TPieces = OneBasedArray<TPiece, PiecesPerSide>;
 
-// One target field of a piece. A move forbidden by a check table has Col and Row negated.
+// One target field of a piece: the field, what the piece finds there, and whether a table of
+// the sample position forbids the move (the entry is listed all the same).
 struct TMove {
     std::int32_t Col = 0;
     std::int32_t Row = 0;
-    bool Capture = false;
-    bool Castling = false;
-    bool AttacksKing = false;
+    MoveKind Kind = MoveKind::Quiet;
+    bool Forbidden = false;
 
+    Square Field() const { return {Col, Row}; }
     bool operator==(const TMove&) const = default;
 };
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts of a sample position that the rules look up instead of computing them:
-// king fields, pinned moves and checkmate moves. An entry with an empty Piece is absent.
+// king fields, pinned moves and checkmate moves. An entry without a Piece is absent.
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "chess/model/one_based_array.h"
 #include "chess/model/types.h"
@@ -15,23 +15,23 @@ namespace chess {
 struct TCkPos {
     std::int32_t FieldCol = 0;
     std::int32_t FieldRow = 0;
-    std::string Piece;
+    std::optional<PieceKind> Piece; // the attacker
     std::int32_t PieceCol = 0;
     std::int32_t PieceRow = 0;
 
-    bool InUse() const { return !Piece.empty(); }
+    bool InUse() const { return Piece.has_value(); }
     bool operator==(const TCkPos&) const = default;
 };
 
 // A move of a piece that would expose its own king.
 struct TCk2Pos {
-    std::string Piece;
+    std::optional<PieceKind> Piece;
     std::int32_t FromCol = 0;
     std::int32_t FromRow = 0;
     std::int32_t ToCol = 0;
     std::int32_t ToRow = 0;
 
-    bool InUse() const { return !Piece.empty(); }
+    bool InUse() const { return Piece.has_value(); }
     bool operator==(const TCk2Pos&) const = default;
 };
 
@@ -42,10 +42,10 @@ using TCheckPos = OneBasedArray<TCkPos, 8>;
 using TCheck2Pos = OneBasedArray<TCk2Pos, 8>;
 using TCheckmatePos = OneBasedArray<TCkmatePos, 8>;
 
-// Empties every entry of a table (its Piece becomes empty; the numbers stay).
+// Empties every entry of a table (its Piece goes; the numbers stay).
 template <typename Table> void EmptyTable(Table& table) {
     for (auto& entry : table)
-        entry.Piece.clear();
+        entry.Piece.reset();
 }
 
 // The six tables of one loaded sample position. They travel together: the rules read the
@@ -56,14 +56,14 @@ struct CheckTables {
     TCheckmatePos WhiteCheckmate, BlackCheckmate;
 
     // The king fields, pinned moves and checkmate moves of the side of `colour`.
-    const TCheckPos& KingFields(char colour) const {
-        return IsWhite(colour) ? WhiteCheck : BlackCheck;
+    const TCheckPos& KingFields(Color colour) const {
+        return colour == White ? WhiteCheck : BlackCheck;
     }
-    const TCheck2Pos& PinnedMoves(char colour) const {
-        return IsWhite(colour) ? WhiteCheck2 : BlackCheck2;
+    const TCheck2Pos& PinnedMoves(Color colour) const {
+        return colour == White ? WhiteCheck2 : BlackCheck2;
     }
-    const TCheckmatePos& Checkmates(char colour) const {
-        return IsWhite(colour) ? WhiteCheckmate : BlackCheckmate;
+    const TCheckmatePos& Checkmates(Color colour) const {
+        return colour == White ? WhiteCheckmate : BlackCheckmate;
     }
 
     // Empties every entry of all six tables.

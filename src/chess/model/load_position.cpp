@@ -9,13 +9,13 @@ namespace {
 
 // Decodes a king-field entry "wa2rc2": colour, field, attacker letter, attacker field.
 TCkPos DecodeKingField(const std::string& e) {
-    return {ColumnNumber(CharAt(e, 2)), RowNumber(CharAt(e, 3)), PieceName(CharAt(e, 4)),
+    return {ColumnNumber(CharAt(e, 2)), RowNumber(CharAt(e, 3)), PieceOfLetter(CharAt(e, 4)),
             ColumnNumber(CharAt(e, 5)), RowNumber(CharAt(e, 6))};
 }
 
 // Decodes a pinned-move or checkmate entry "bnf6d5": colour, piece letter, from, to.
 TCk2Pos DecodeMove(const std::string& e) {
-    return {PieceName(CharAt(e, 2)), ColumnNumber(CharAt(e, 3)), RowNumber(CharAt(e, 4)),
+    return {PieceOfLetter(CharAt(e, 2)), ColumnNumber(CharAt(e, 3)), RowNumber(CharAt(e, 4)),
             ColumnNumber(CharAt(e, 5)), RowNumber(CharAt(e, 6))};
 }
 
@@ -27,7 +27,7 @@ void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode d
     for (int k = 1; k <= 8; ++k) {
         const std::string& e = entries[k];
         if (e.empty()) continue;
-        if (IsWhite(CharAt(e, 1)))
+        if (ColorOfLetter(CharAt(e, 1)) == White)
             white[++whiteCount] = decode(e);
         else
             black[++blackCount] = decode(e);

@@ -26,7 +26,7 @@ struct PositionFields {
 };
 
 // Sets Col and Row of all 32 pieces (0, 0 where a code does not decode) and writes the six
-// tables whole. Piece names and the board are not touched. A code or entry that is cut short
+// tables whole. Piece kinds and the board are not touched. A code or entry that is cut short
 // decodes its missing characters like any other undecodable character.
 void LoadPosition(const PositionFields& chosen, TPieces& whitePieces, TPieces& blackPieces,
                   CheckTables& tables);

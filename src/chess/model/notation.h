@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Names, letters and numbers of fields, colours and pieces, and the start position.
+// The words and letters of pieces and colours, where a text is the real thing: the letters of
+// the sample-position texts, and the words of picture files and screen-reader names. Column
+// letters and row digits, and the start position.
 
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "chess/model/board.h"
@@ -15,16 +17,21 @@ namespace chess {
 // number 3 starts on column a, that of number 4 on column h.
 inline constexpr int KingNumber = 1, FirstRookNumber = 3, SecondRookNumber = 4;
 
-// The fixed piece order of each side, which is also the palette's slot order.
-inline constexpr OneBasedArray<std::string_view, PiecesPerSide> PaletteNames{
-    {"king", "queen", "rook", "rook", "knight", "knight", "bishop", "bishop", "pawn", "pawn",
-     "pawn", "pawn", "pawn", "pawn", "pawn", "pawn"}};
+// The word of a piece kind: "king", "queen", "rook", "knight", "bishop", "pawn".
+std::string_view PieceName(PieceKind kind);
 
-// 'k' "king", 'q' "queen", 'r' "rook", 'n' "knight", 'b' "bishop", 'p' "pawn"; else "".
-std::string PieceName(char letter);
+// The kind of a sample-position letter: 'k' king, 'q' queen, 'r' rook, 'n' knight,
+// 'b' bishop, 'p' pawn; any other character (capitals included) none.
+std::optional<PieceKind> PieceOfLetter(char letter);
 
-// 'w' "white"; any other character "black".
-std::string ColorName(char colour);
+// "white" or "black".
+std::string_view ColorName(Color colour);
+
+// 'w' for White, 'b' for Black: the letter of the picture file names.
+char ColorLetter(Color colour);
+
+// The colour of a sample-position letter: 'w' White; any other character Black.
+Color ColorOfLetter(char letter);
 
 // 'a'..'h' give 1..8; any other character -1.
 std::int32_t ColumnNumber(char letter);
@@ -36,7 +43,10 @@ std::int32_t RowNumber(char digit);
 // text cut short decodes like any other undecodable character.
 char CharAt(std::string_view text, std::size_t position);
 
-// Gives all 32 pieces their start squares; names are not touched.
+// Every piece of both lists with its kind in the fixed order (KindOfSlot), off the board.
+void NamePieces(TPieces& white, TPieces& black);
+
+// Gives all 32 pieces their start squares; kinds are not touched.
 void SetStartSquares(TPieces& white, TPieces& black);
 
 } // namespace chess

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's vocabulary: the sizes of board, sides and frames, squares and their names,
-// colour characters with the rows and columns that belong to them, piece kinds, frame roles
-// and frame colours. Every other file reads it; it needs nothing but the standard library.
+// colours with the rows and columns that belong to them, pieces, move kinds, training modes
+// and click steps, frame roles and frame colours. Every other file reads it; it needs nothing
+// but the standard library. Words and letters for these live at the edges (notation.h).
 
 #include <compare>
 #include <cstdint>
@@ -30,6 +31,9 @@ struct Square {
 
 constexpr bool OnBoard(int col, int row) {
     return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize;
+}
+constexpr bool OnBoard(Square square) {
+    return OnBoard(square.Col, square.Row);
 }
 
 // Field number (row - 1) * 8 + col: a1 is 1, h1 is 8, a2 is 9, h8 is 64.
@@ -62,39 +66,34 @@ constexpr std::optional<Square> ParseField(std::string_view name) {
 }
 
 // ---- Colours --------------------------------------------------------------------------------
-// One character stands for a colour: 'w' White (or a light square), anything else Black.
+// A side, and the shade of a square: White (a light square) or Black (a dark square).
 
-inline constexpr char White = 'w';
-inline constexpr char Black = 'b';
+enum class Color : std::uint8_t { White, Black };
 
-constexpr bool IsWhite(char colour) {
-    return colour == White;
+inline constexpr Color White = Color::White;
+inline constexpr Color Black = Color::Black;
+
+constexpr Color OtherColor(Color colour) {
+    return colour == White ? Black : White;
 }
 
-// The other colour character: 'b' for 'w', 'w' for anything else.
-constexpr char OtherColor(char colour) {
-    return IsWhite(colour) ? Black : White;
-}
-
-// Whether two colour characters name the same side.
-constexpr bool SameSide(char a, char b) {
-    return IsWhite(a) == IsWhite(b);
-}
-
-// The square colour of (col, row): 'b' (dark) when col + row is even, 'w' (light) when odd.
-constexpr char FieldColor(int col, int row) {
+// The square colour of (col, row): dark when col + row is even, light when odd.
+constexpr Color FieldColor(int col, int row) {
     return (col + row) % 2 == 0 ? Black : White;
+}
+constexpr Color FieldColor(Square square) {
+    return FieldColor(square.Col, square.Row);
 }
 
 // A side's back row (its king and officers start there) and its pawns' start row.
-constexpr int BackRow(char colour) {
-    return IsWhite(colour) ? 1 : BoardSize;
+constexpr int BackRow(Color colour) {
+    return colour == White ? 1 : BoardSize;
 }
-constexpr int PawnRow(char colour) {
-    return IsWhite(colour) ? 2 : BoardSize - 1;
+constexpr int PawnRow(Color colour) {
+    return colour == White ? 2 : BoardSize - 1;
 }
 // The row on which a pawn of `colour` is promoted: the other side's back row.
-constexpr int PromotionRow(char colour) {
+constexpr int PromotionRow(Color colour) {
     return BackRow(OtherColor(colour));
 }
 
@@ -108,18 +107,45 @@ inline constexpr int KingsideKingTarget = 7;  // g
 inline constexpr int QueensideRookTarget = 4; // d
 inline constexpr int KingsideRookTarget = 6;  // f
 
-// ---- Piece kinds ----------------------------------------------------------------------------
+// ---- Pieces ---------------------------------------------------------------------------------
 
-enum class PieceKind { King = 1, Queen, Rook, Knight, Bishop, Pawn };
+enum class PieceKind : std::uint8_t { King, Queen, Rook, Knight, Bishop, Pawn };
+inline constexpr int PieceKindCount = 6;
 
-// The kind of the piece in palette slot 1..16: 1 king, 2 queen, 3-4 rook, 5-6 knight,
-// 7-8 bishop; every other value (the pawn slots 9..16) a pawn.
+// A piece as it stands on a field: its kind and its side.
+struct Piece {
+    PieceKind Kind = PieceKind::Pawn;
+    Color Side = White;
+    bool operator==(const Piece&) const = default;
+};
+
+// The kind of the piece in palette slot 1..16 (also piece k of a side's list): 1 king,
+// 2 queen, 3-4 rook, 5-6 knight, 7-8 bishop; every other value (the pawn slots 9..16) a pawn.
 constexpr PieceKind KindOfSlot(int slot) {
     constexpr PieceKind Kinds[] = {PieceKind::King,   PieceKind::Queen,  PieceKind::Rook,
                                    PieceKind::Rook,   PieceKind::Knight, PieceKind::Knight,
                                    PieceKind::Bishop, PieceKind::Bishop};
     return slot >= 1 && slot < FirstPawnSlot ? Kinds[slot - 1] : PieceKind::Pawn;
 }
+
+// ---- Moves ----------------------------------------------------------------------------------
+
+// What a target field means for the piece that reaches it.
+enum class MoveKind : std::uint8_t {
+    Quiet,      // an empty field
+    Capture,    // an opposing piece other than the king
+    KingAttack, // the opposing king: the piece gives check there; no move it may make
+    Castling,   // the king's castling target
+};
+
+// ---- Training -------------------------------------------------------------------------------
+
+// The five training modes of the Chess menu.
+enum class TrainingMode : std::uint8_t { Setup, Moves, Castling, Begin, Position };
+
+// What the next field or palette click chooses: a piece, or the field a chosen piece goes to;
+// the castling exercise awaits the king, then its target, then the rook, and is then done.
+enum class ClickStep : std::uint8_t { Piece, Field, King, Rook, Done };
 
 // ---- Highlight frames -----------------------------------------------------------------------
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/rules/judge_move.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "chess/model/notation.h"
 #include "chess/rules/piece_moves.h"
 #include "common/translatable.h"
 
@@ -21,15 +19,15 @@ struct Verdict {
     FrameColor Frame = Red;
 };
 
-Verdict Judge(const TMoves& moves, bool king, Square to) {
+Verdict Judge(const TMoves& moves, PieceKind mover, Square to) {
     Verdict verdict;
     for (const TMove& move : moves) {
-        if (std::abs(move.Col) != to.Col || std::abs(move.Row) != to.Row) continue;
-        if (move.Col > 0 && move.Row > 0) {
+        if (move.Field() != to) continue;
+        if (!move.Forbidden) {
             verdict.ValidMove = true;
-            if (move.Castling) verdict.CastlingMove = true;
-            verdict.Frame = move.Capture ? Yellow : Green;
-        } else if (king) {
+            if (move.Kind == MoveKind::Castling) verdict.CastlingMove = true;
+            verdict.Frame = move.Kind == MoveKind::Capture ? Yellow : Green;
+        } else if (mover == PieceKind::King) {
             verdict.KingIntoCheck = true;
         } else {
             verdict.OwnKingExposed = true;
@@ -58,16 +56,16 @@ bool ListedMate(const TCheckmatePos& mates, Square from, Square to) {
 // Puts the moved piece on the target field of a scratch board (its source field keeps it too)
 // and lists its targets from there: each entry on the opposing king announces check, or
 // checkmate when the mover's checkmate table lists the move.
-void CheckTest(const TBoard& board, Square from, Square to, const CheckTables& tables,
-               std::vector<Notice>& notices) {
+void AnnounceCheck(const TBoard& board, Square from, Square to, const CheckTables& tables,
+                   std::vector<Notice>& notices) {
     TBoard scratch = board;
     scratch(to.Col, to.Row) = board(from.Col, from.Row);
     const TMoves moves = PieceMoves(scratch, to.Col, to.Row, tables);
-    const char mover = board(from.Col, from.Row).PieceColor;
+    const Color mover = board[from].Piece->Side;
     // One whole sentence for each king and verdict, so that a translation can order its words.
-    const bool whiteKing = IsWhite(OtherColor(mover));
+    const bool whiteKing = OtherColor(mover) == White;
     for (const TMove& move : moves) {
-        if (!move.AttacksKing) continue;
+        if (move.Kind != MoveKind::KingAttack) continue;
         const bool mate = ListedMate(tables.Checkmates(mover), from, to);
         const char* text =
             whiteKing
@@ -87,9 +85,9 @@ void CheckTest(const TBoard& board, Square from, Square to, const CheckTables& t
 
 Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTables& tables) {
     const TMoves moves = PieceMoves(board, from.Col, from.Row, tables);
-    const TField& source = board(from.Col, from.Row);
-    const bool king = source.Piece == "king";
-    const Verdict verdict = Judge(moves, king, to);
+    const Piece source = *board[from].Piece;
+    const bool king = source.Kind == PieceKind::King;
+    const Verdict verdict = Judge(moves, source.Kind, to);
 
     Judgement judgement{verdict.Frame, {}};
     std::vector<Notice>& notices = judgement.Notices;
@@ -104,20 +102,20 @@ Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTabl
     } else if (!king && verdict.OwnKingExposed) {
         notices.push_back(Error(
             QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
-            IsWhite(source.PieceColor)
+            source.Side == White
                 ? QT_TRANSLATE_NOOP("Quorvane", "This move would put the white king into check!")
                 : QT_TRANSLATE_NOOP("Quorvane", "This move would put the black king into check!")));
     } else if (verdict.ValidMove) {
-        if (source.Piece == "pawn" && to.Row == PromotionRow(source.PieceColor))
+        if (source.Kind == PieceKind::Pawn && to.Row == PromotionRow(source.Side))
             notices.push_back(Information(
                 QT_TRANSLATE_NOOP("Quorvane", "Promotion"),
-                IsWhite(source.PieceColor)
+                source.Side == White
                     ? QT_TRANSLATE_NOOP("Quorvane",
                                         "A white pawn arriving at row 8 will be promoted!")
                     : QT_TRANSLATE_NOOP("Quorvane",
                                         "A black pawn arriving at row 1 will be promoted!")));
         else
-            CheckTest(board, from, to, tables, notices);
+            AnnounceCheck(board, from, to, tables, notices);
     }
     return judgement;
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "chess/rules/move_geometry.h"
 #include "chess/rules/piece_moves.h"
-#include "chess/rules/target_test.h"
 
 namespace chess {
 
@@ -30,22 +30,22 @@ constexpr std::array<Castling, 2> Castlings{{
     {QueensideRookColumn, {2, 3, 4}, QueensideKingTarget},
 }};
 
-bool CastlingOpen(const TBoard& board, char colour, int row, const Castling& castling) {
-    const TField& rook = board(castling.RookCol, row);
-    if (rook.Piece != "rook" || !SameSide(rook.PieceColor, colour)) return false;
+bool CastlingOpen(const TBoard& board, Color colour, int row, const Castling& castling) {
+    const Piece ownRook{PieceKind::Rook, colour};
+    if (board(castling.RookCol, row).Piece != ownRook) return false;
     for (int col : castling.Between)
-        if (col != 0 && !board(col, row).Piece.empty()) return false;
+        if (col != 0 && board(col, row).Piece) return false;
     return true;
 }
 
 // Adds at most one castling target for a king on its start field (e1 for White, e8 for Black).
 void AddCastling(const TBoard& board, Square from, TMoves& moves) {
-    const char colour = board(from.Col, from.Row).PieceColor;
+    const Color colour = board[from].Piece->Side;
     const int homeRow = BackRow(colour);
     if (from.Col != KingColumn || from.Row != homeRow) return;
     for (const Castling& castling : Castlings)
         if (CastlingOpen(board, colour, homeRow, castling)) {
-            AddMove(castling.TargetCol, homeRow, false, true, false, moves);
+            AddMove({.Col = castling.TargetCol, .Row = homeRow, .Kind = MoveKind::Castling}, moves);
             return;
         }
 }
@@ -54,15 +54,14 @@ void AddCastling(const TBoard& board, Square from, TMoves& moves) {
 void MarkKingFields(const TCheckPos& check, TMoves& moves) {
     for (TMove& move : moves)
         for (const TCkPos& field : check)
-            if (field.InUse() && rules::Allowed(move) && field.FieldCol == move.Col &&
-                field.FieldRow == move.Row)
-                rules::Forbid(move);
+            if (field.InUse() && field.FieldCol == move.Col && field.FieldRow == move.Row)
+                move.Forbidden = true;
 }
 
 } // namespace
 
 void KingMoves(const TBoard& board, Square from, const TCheckPos& kingFields, TMoves& moves) {
-    rules::StepTargets(board, from, true, KingSteps, moves);
+    rules::StepTargets(board, from, KingSteps, moves);
     AddCastling(board, from, moves);
     MarkKingFields(kingFields, moves);
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "chess/rules/move_geometry.h"
 #include "chess/rules/piece_moves.h"
-#include "chess/rules/target_test.h"
 
 namespace chess {
 
@@ -33,8 +33,8 @@ constexpr std::array<PawnCandidate, 4> BlackCandidates{{{-1, -1, PawnStep::Diago
 } // namespace
 
 void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves) {
-    const char colour = board(from.Col, from.Row).PieceColor;
-    const bool white = IsWhite(colour);
+    const Color colour = board[from].Piece->Side;
+    const bool white = colour == White;
     const int forward = white ? +1 : -1;
     const int col = from.Col, row = from.Row;
     for (const PawnCandidate& candidate : white ? WhiteCandidates : BlackCandidates) {
@@ -44,18 +44,15 @@ void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMove
         const TField& field = board(c, r);
         switch (candidate.Kind) {
         case PawnStep::Forward:
-            if (field.Piece.empty()) AddMove(c, r, false, false, false, moves);
+            if (!field.Piece) AddMove({.Col = c, .Row = r}, moves);
             break;
         case PawnStep::Double:
-            if (row == PawnRow(colour) && field.Piece.empty() &&
-                board(c, row + forward).Piece.empty())
-                AddMove(c, r, false, false, false, moves);
+            if (row == PawnRow(colour) && !field.Piece && !board(c, row + forward).Piece)
+                AddMove({.Col = c, .Row = r}, moves);
             break;
         case PawnStep::Diagonal:
-            if (!field.Piece.empty() && !SameSide(field.PieceColor, colour)) {
-                const bool king = field.Piece == "king";
-                AddMove(c, r, !king, false, king, moves);
-            }
+            if (field.Piece && field.Piece->Side != colour)
+                AddMove(rules::TargetOn(field, {c, r}), moves);
             break;
         }
     }

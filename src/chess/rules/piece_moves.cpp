@@ -2,9 +2,8 @@
 #include "chess/rules/piece_moves.h"
 
 #include <array>
-#include <string_view>
 
-#include "chess/rules/target_test.h"
+#include "chess/rules/move_geometry.h"
 
 namespace chess {
 
@@ -20,36 +19,33 @@ constexpr std::array<Step, 4> BishopRays{{{+1, +1}, {+1, -1}, {-1, +1}, {-1, -1}
 constexpr std::array<Step, 8> KnightJumps{
     {{-2, -1}, {-2, +1}, {-1, -2}, {-1, +2}, {+1, -2}, {+1, +2}, {+2, -1}, {+2, +1}}};
 
-using PieceRule = void (*)(const TBoard&, Square, const TCheck2Pos&, TMoves&);
-
-struct NamedRule {
-    std::string_view Name;
-    PieceRule Rule;
-};
-
-// The rules of the pieces other than the king; any other name moves as a pawn.
-constexpr std::array<NamedRule, 4> PieceRules{{
-    {"queen", QueenMoves},
-    {"rook", RookMoves},
-    {"bishop", BishopMoves},
-    {"knight", KnightMoves},
-}};
-
-PieceRule RuleFor(std::string_view name) {
-    for (const NamedRule& named : PieceRules)
-        if (named.Name == name) return named.Rule;
-    return PawnMoves;
-}
-
 } // namespace
 
 TMoves PieceMoves(const TBoard& board, int col, int row, const CheckTables& tables) {
     TMoves moves;
-    const TField& field = board(col, row);
-    if (field.Piece == "king")
-        KingMoves(board, {col, row}, tables.KingFields(field.PieceColor), moves);
-    else
-        RuleFor(field.Piece)(board, {col, row}, tables.PinnedMoves(field.PieceColor), moves);
+    const Piece piece = *board(col, row).Piece;
+    const Square from{col, row};
+    const TCheck2Pos& pinned = tables.PinnedMoves(piece.Side);
+    switch (piece.Kind) {
+    case PieceKind::King:
+        KingMoves(board, from, tables.KingFields(piece.Side), moves);
+        break;
+    case PieceKind::Queen:
+        QueenMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Rook:
+        RookMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Bishop:
+        BishopMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Knight:
+        KnightMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Pawn:
+        PawnMoves(board, from, pinned, moves);
+        break;
+    }
     return moves;
 }
 
@@ -69,20 +65,20 @@ void BishopMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMo
 }
 
 void KnightMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves) {
-    rules::StepTargets(board, from, false, KnightJumps, moves);
+    rules::StepTargets(board, from, KnightJumps, moves);
     MarkPinnedMoves(from, pinned, moves);
 }
 
-void AddMove(int col, int row, bool capture, bool castling, bool attacksKing, TMoves& moves) {
-    moves.push_back({col, row, capture, castling, attacksKing});
+void AddMove(const TMove& move, TMoves& moves) {
+    moves.push_back(move);
 }
 
 void MarkPinnedMoves(Square from, const TCheck2Pos& pinned, TMoves& moves) {
     for (TMove& move : moves)
         for (const TCk2Pos& entry : pinned)
-            if (entry.InUse() && rules::Allowed(move) && entry.FromCol == from.Col &&
-                entry.FromRow == from.Row && entry.ToCol == move.Col && entry.ToRow == move.Row)
-                rules::Forbid(move);
+            if (entry.InUse() && entry.FromCol == from.Col && entry.FromRow == from.Row &&
+                entry.ToCol == move.Col && entry.ToRow == move.Row)
+                move.Forbidden = true;
 }
 
 } // namespace chess

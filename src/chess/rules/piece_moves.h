@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The target fields of a piece: geometry computed from the board, forbidden moves looked up in
-// the sample position's king-field and pinned-move tables (held with Col and Row negated).
+// the sample position's king-field and pinned-move tables (listed, marked Forbidden).
 
 #include "chess/model/board.h"
 #include "chess/model/check_tables.h"
@@ -21,9 +21,9 @@ void KnightMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMo
 void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
 
 // Appends one entry.
-void AddMove(int col, int row, bool capture, bool castling, bool attacksKing, TMoves& moves);
+void AddMove(const TMove& move, TMoves& moves);
 
-// Negates every listed move that the pinned-move table forbids for the piece on `from`.
+// Forbids every listed move that the pinned-move table forbids for the piece on `from`.
 void MarkPinnedMoves(Square from, const TCheck2Pos& pinned, TMoves& moves);
 
 } // namespace chess

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/rules/show_targets.h"
 
-#include <cstdlib>
-
 #include "chess/rules/piece_moves.h"
 
 namespace chess {
@@ -10,20 +8,19 @@ namespace chess {
 namespace {
 
 FrameColor TargetColour(const TMove& move, bool queen, Square from) {
-    if (move.Col < 0 && move.Row < 0) return Red;
-    if (move.Capture) return Yellow;
+    if (move.Forbidden) return Red;
+    if (move.Kind == MoveKind::Capture) return Yellow;
     if (queen) return move.Col == from.Col || move.Row == from.Row ? Green : SpringGreen;
-    return move.Castling ? SpringGreen : Green;
+    return move.Kind == MoveKind::Castling ? SpringGreen : Green;
 }
 
 } // namespace
 
 std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const CheckTables& tables) {
-    const bool queen = board(from.Col, from.Row).Piece == "queen";
+    const bool queen = board[from].Piece->Kind == PieceKind::Queen;
     std::vector<ShownTarget> targets;
     for (const TMove& move : PieceMoves(board, from.Col, from.Row, tables))
-        targets.push_back(
-            {{std::abs(move.Col), std::abs(move.Row)}, TargetColour(move, queen, from)});
+        targets.push_back({move.Field(), TargetColour(move, queen, from)});
     return targets;
 }
 

@@ -18,7 +18,7 @@ struct ShownTarget {
 };
 
 // The targets of the piece on `from` in the order the rules list them: red for a move that a
-// table forbids (on its real field), yellow for a capture, spring green for the queen's
+// table forbids (on its field), yellow for a capture, spring green for the queen's
 // diagonal targets and for a castling target, green for every other target.
 std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const CheckTables& tables);
 

@@ -5,7 +5,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/rules/show_targets.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/hint_texts.h"
 #include "chess/window/training.h"
 #include "common/translatable.h"
@@ -77,16 +77,16 @@ void Training::btHintClick() {
         return;
     }
     const bool onBoard = PlaysOnTheBoard(s.Mode);
-    const bool selected = s.SelCol != 0 && s.SelRow != 0;
-    const std::string selectedPiece =
-        selected && OnBoard(s.SelCol, s.SelRow) ? s.Board(s.SelCol, s.SelRow).Piece : "";
-    if (onBoard && selected) s.PaletteIndex = PaletteNumber(selectedPiece, s.PaletteIndex);
+    const bool selected = s.SelField.has_value();
+    std::optional<PieceKind> selectedPiece;
+    if (selected && s.Board[*s.SelField].Piece) selectedPiece = s.Board[*s.SelField].Piece->Kind;
+    if (onBoard && selectedPiece) s.PaletteIndex = PaletteNumber(*selectedPiece);
     std::string text;
     if (onBoard && !selected && ShowsGeneralRules(view_.MemoLineCount(Memo::edHint))) {
         view_.ClearMemo(Memo::edHint);
         s.HintCleared = true;
     } else {
-        text = HintText({s.Mode, s.PaletteIndex, selected, selectedPiece});
+        text = HintText({s.Mode, s.PaletteIndex, selectedPiece});
     }
     view_.ClearMemo(Memo::edHint);
     view_.AddMemoText(Memo::edHint, text);
@@ -96,7 +96,7 @@ void Training::btHintClick() {
 
 void Training::btShowClick() {
     TrainingState& s = state_;
-    if (s.Mode == "setup") {
+    if (s.Mode == TrainingMode::Setup) {
         s.PaletteIndex = 0;
         view_.HideFrame(SelectionFrame);
         for (int slot = 1; slot <= PiecesPerSide; ++slot)
@@ -105,8 +105,8 @@ void Training::btShowClick() {
         DrawPieces(s.Board, s.WhitePieces, s.BlackPieces, view_);
         return;
     }
-    if (s.Mode == "castling") {
-        const CastledSquares& at = IsWhite(s.UserColor) ? WhiteKingside : WhiteQueenside;
+    if (s.Mode == TrainingMode::Castling) {
+        const CastledSquares& at = s.UserColor == White ? WhiteKingside : WhiteQueenside;
         PlaceOn(s.WhitePieces[KingNumber], at.WhiteKing, BackRow(White));
         PlaceOn(s.WhitePieces[FirstRookNumber], at.WhiteRook1, BackRow(White));
         PlaceOn(s.WhitePieces[SecondRookNumber], at.WhiteRook2, BackRow(White));
@@ -115,33 +115,33 @@ void Training::btShowClick() {
         PlaceOn(s.BlackPieces[SecondRookNumber], at.BlackRook2, BackRow(Black));
         WriteHint(s, at.Text, view_);
         DrawPieces(s.Board, s.WhitePieces, s.BlackPieces, view_);
-        s.ClickState = "done";
+        s.ClickState = ClickStep::Done;
         return;
     }
-    if (s.Mode != "moves" && !PlaysOnTheBoard(s.Mode)) return;
-    if (!OnBoard(s.SelCol, s.SelRow) || s.Board(s.SelCol, s.SelRow).Piece.empty()) return;
+    if (s.Mode != TrainingMode::Moves && !PlaysOnTheBoard(s.Mode)) return;
+    if (!s.SelField || !s.Board[*s.SelField].Piece) return;
     view_.HideFrame(VerdictFrame);
     int frame = FirstTargetFrame;
-    for (const ShownTarget& target : ShowTargets(s.Board, s.Selected(), s.Tables))
-        view_.ShowFrame(frame++, s.Board(target.Field.Col, target.Field.Row).Image, target.Colour);
+    for (const ShownTarget& target : ShowTargets(s.Board, *s.SelField, s.Tables))
+        view_.ShowFrame(frame++, FieldPicture(target.Field.Col, target.Field.Row), target.Colour);
 }
 
 void Training::btPawnsClick() {
     TrainingState& s = state_;
     s.PaletteIndex = 0;
     view_.HideFrame(SelectionFrame);
-    const char colour = s.UserColor;
+    const Color colour = s.UserColor;
     const int row = PawnRow(colour);
     for (int i = 1; i <= BoardSize; ++i) {
         const int slot = FirstPawnSlot - 1 + i;
         EmptyPaletteSlot(slot, OtherColor(colour), view_);
-        TField& field = s.Board(i, row);
+        const Piece pawn{PieceKind::Pawn, colour};
         // A pawn of the user's colour already standing there was counted when it was placed.
-        const bool counted = field.Piece == "pawn" && field.PieceColor == colour;
-        PutPiece(field, PaletteNames[slot], colour, view_);
+        const bool counted = s.Board(i, row).Piece == pawn;
+        PutPiece(s.Board, {i, row}, pawn, view_);
         if (!counted) s.SetupCount += 1;
     }
-    s.ClickState = "piece";
+    s.ClickState = ClickStep::Piece;
 }
 
 } // namespace chess

@@ -3,10 +3,10 @@
 // that side, and the rook's target next to the king. Both moves are carried out.
 
 #include <array>
-#include <string>
+#include <optional>
 #include <string_view>
 
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
 #include "common/translatable.h"
@@ -16,24 +16,24 @@ namespace chess {
 namespace {
 
 // One move of the exercise: the piece standing on column From of its back row goes to
-// column To of that row, which is announced, and the exercise goes on in state Next.
+// column To of that row, which is announced, and the exercise goes on at step Next.
 struct CastlingMove {
     int From;
     int To;
-    std::string_view Piece;
+    PieceKind Kind;
     std::string_view Text;
-    std::string_view Next;
+    ClickStep Next;
 };
 
 constexpr std::array<CastlingMove, 4> CastlingMoves{{
-    {KingColumn, KingsideKingTarget, "king",
-     QT_TRANSLATE_NOOP("Quorvane", "This move starts kingside castling"), "rook"},
-    {KingColumn, QueensideKingTarget, "king",
-     QT_TRANSLATE_NOOP("Quorvane", "This move starts queenside castling"), "rook"},
-    {KingsideRookColumn, KingsideRookTarget, "rook",
-     QT_TRANSLATE_NOOP("Quorvane", "This move ends kingside castling"), "done"},
-    {QueensideRookColumn, QueensideRookTarget, "rook",
-     QT_TRANSLATE_NOOP("Quorvane", "This move ends queenside castling"), "done"},
+    {KingColumn, KingsideKingTarget, PieceKind::King,
+     QT_TRANSLATE_NOOP("Quorvane", "This move starts kingside castling"), ClickStep::Rook},
+    {KingColumn, QueensideKingTarget, PieceKind::King,
+     QT_TRANSLATE_NOOP("Quorvane", "This move starts queenside castling"), ClickStep::Rook},
+    {KingsideRookColumn, KingsideRookTarget, PieceKind::Rook,
+     QT_TRANSLATE_NOOP("Quorvane", "This move ends kingside castling"), ClickStep::Done},
+    {QueensideRookColumn, QueensideRookTarget, PieceKind::Rook,
+     QT_TRANSLATE_NOOP("Quorvane", "This move ends queenside castling"), ClickStep::Done},
 }};
 
 // The move of the piece selected on column `from` to column `to` of the back row, or nullptr.
@@ -43,78 +43,89 @@ const CastlingMove* FindMove(int from, int to) {
     return nullptr;
 }
 
-// "kingside" when the user's king stands on g1 (White) or g8 (Black), "queenside" when on
-// c1 or c8, otherwise empty.
-std::string CastlingSide(const TBoard& board, char userColor) {
+// The side a king went to: where it stands, and the rook that must follow it.
+struct CastlingSide {
+    int KingTarget;
+    int RookCol;
+    const char* WrongRook; // the error text when the other rook is clicked
+};
+
+constexpr std::array<CastlingSide, 2> CastlingSides{{
+    {KingsideKingTarget, KingsideRookColumn,
+     QT_TRANSLATE_NOOP("Quorvane", "You must move the other rook for kingside castling")},
+    {QueensideKingTarget, QueensideRookColumn,
+     QT_TRANSLATE_NOOP("Quorvane", "You must move the other rook for queenside castling")},
+}};
+
+// Kingside when the user's king stands on g1 (White) or g8 (Black), queenside when on c1 or
+// c8, otherwise none.
+std::optional<CastlingSide> SideCastled(const TBoard& board, Color userColor) {
     const int row = BackRow(userColor);
-    if (board(KingsideKingTarget, row).Piece == "king") return "kingside";
-    if (board(QueensideKingTarget, row).Piece == "king") return "queenside";
-    return "";
+    for (const CastlingSide& side : CastlingSides) {
+        const std::optional<Piece>& piece = board(side.KingTarget, row).Piece;
+        if (piece && piece->Kind == PieceKind::King) return side;
+    }
+    return std::nullopt;
 }
 
-// The rook that follows the king on `side`.
-int RookColumn(const std::string& side) {
-    if (side == "kingside") return KingsideRookColumn;
-    if (side == "queenside") return QueensideRookColumn;
-    return 0;
+bool Holds(const TField& field, PieceKind kind) {
+    return field.Piece && field.Piece->Kind == kind;
 }
 
-// "king": only the king may be selected; a rook is refused.
+// Selects the piece on (col, row) with a blue frame; its target comes next.
+void SelectForCastling(TrainingState& state, int col, int row, ChessView& view) {
+    view.ShowFrame(SelectionFrame, FieldPicture(col, row), Blue);
+    state.SelField = Square{col, row};
+    state.ClickState = ClickStep::Field;
+}
+
+// King: only the king may be selected; a rook is refused.
 void KingAwaited(TrainingState& state, int col, int row, ChessView& view) {
     const TField& field = state.Board(col, row);
-    if (field.Piece == "king") {
-        view.ShowFrame(SelectionFrame, field.Image, Blue);
-        state.SelCol = col;
-        state.SelRow = row;
-        state.ClickState = "field";
-    } else if (field.Piece == "rook") {
-        view.ShowFrame(SelectionFrame, field.Image, Red);
+    if (Holds(field, PieceKind::King)) {
+        SelectForCastling(state, col, row, view);
+    } else if (Holds(field, PieceKind::Rook)) {
+        view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
         ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                   QT_TRANSLATE_NOOP("Quorvane", "Castling starts with moving the king!"));
     }
 }
 
-// "field": the selected king or rook goes to its castling square; any other empty field is
+// Field: the selected king or rook goes to its castling square; any other empty field is
 // refused with a red frame, and a field holding a piece is ignored (there is no unselecting).
 void TargetAwaited(TrainingState& state, int col, int row, ChessView& view) {
-    const char colour = state.Board(state.SelCol, state.SelRow).PieceColor;
-    TField& target = state.Board(col, row);
-    if (!target.Piece.empty()) return;
-    const CastlingMove* move = row == BackRow(colour) ? FindMove(state.SelCol, col) : nullptr;
+    const Square from = state.SelField.value();
+    const Color colour = state.Board[from].Piece.value().Side;
+    if (state.Board(col, row).Piece) return;
+    const CastlingMove* move = row == BackRow(colour) ? FindMove(from.Col, col) : nullptr;
     if (move == nullptr) {
-        view.ShowFrame(VerdictFrame, target.Image, Red);
+        view.ShowFrame(VerdictFrame, FieldPicture(col, row), Red);
         return;
     }
-    // SelCol and SelRow keep the field the piece left.
-    EmptyField(state.Board(state.SelCol, state.SelRow), view);
-    PutPiece(target, move->Piece, colour, view);
+    // SelField keeps the field the piece left.
+    EmptyField(state.Board, from, view);
+    PutPiece(state.Board, {col, row}, {move->Kind, colour}, view);
     view.HideFrame(SelectionFrame);
     view.HideFrame(VerdictFrame);
     ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Castling"), move->Text);
     state.ClickState = move->Next;
 }
 
-// "rook": the king has moved; only the rook of its side may follow.
+// Rook: the king has moved; only the rook of its side may follow.
 void RookAwaited(TrainingState& state, int col, int row, ChessView& view) {
     const TField& field = state.Board(col, row);
-    if (field.Piece == "rook") {
-        const std::string side = CastlingSide(state.Board, state.UserColor);
-        if (col == RookColumn(side)) {
-            state.SelCol = col;
-            state.SelRow = row;
-            state.ClickState = "field";
-            view.ShowFrame(SelectionFrame, field.Image, Blue);
+    if (Holds(field, PieceKind::Rook)) {
+        const std::optional<CastlingSide> side = SideCastled(state.Board, state.UserColor);
+        if (side && col == side->RookCol) {
+            SelectForCastling(state, col, row, view);
         } else {
+            // Without a castled king the queenside text stands, as for any other rook.
             ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
-                      side == "kingside"
-                          ? QT_TRANSLATE_NOOP("Quorvane",
-                                              "You must move the other rook for kingside castling")
-                          : QT_TRANSLATE_NOOP(
-                                "Quorvane", "You must move the other rook for queenside castling"));
-            view.ShowFrame(SelectionFrame, field.Image, Red);
+                      (side ? *side : CastlingSides[1]).WrongRook);
+            view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
         }
-    } else if (field.Piece == "king") {
-        view.ShowFrame(SelectionFrame, field.Image, Red);
+    } else if (Holds(field, PieceKind::King)) {
+        view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
         ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                   QT_TRANSLATE_NOOP("Quorvane", "The king has already been moved!"));
     }
@@ -123,13 +134,20 @@ void RookAwaited(TrainingState& state, int col, int row, ChessView& view) {
 } // namespace
 
 void CastlingClick(TrainingState& state, int col, int row, ChessView& view) {
-    if (state.ClickState == "king")
+    switch (state.ClickState) {
+    case ClickStep::King:
         KingAwaited(state, col, row, view);
-    else if (state.ClickState == "field")
+        break;
+    case ClickStep::Field:
         TargetAwaited(state, col, row, view);
-    else if (state.ClickState == "rook")
+        break;
+    case ClickStep::Rook:
         RookAwaited(state, col, row, view);
-    // "done": the exercise is over and every click is ignored.
+        break;
+    case ClickStep::Piece: // not a step of the exercise
+    case ClickStep::Done:  // the exercise is over and every click is ignored
+        break;
+    }
 }
 
 } // namespace chess

@@ -25,12 +25,11 @@ enum class Caption { stTitle, laHints };
 // The three read-only text boxes of the main window.
 enum class Memo { edInstructions, edInstructions2, edHint };
 
-// A picture file and what it shows: the piece and its colour, or an empty square (Piece
-// empty). Screen readers name the picture after what it shows.
+// A picture file and what it shows: a piece, or an empty square (no piece). Screen readers
+// name the picture after what it shows.
 struct PictureFile {
     std::string Path;
-    std::string Piece;
-    char PieceColor = White;
+    std::optional<chess::Piece> Piece;
     bool operator==(const PictureFile&) const = default;
 };
 

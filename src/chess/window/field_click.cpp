@@ -4,10 +4,9 @@
 #include "chess/window/field_click.h"
 
 #include <array>
-#include <string_view>
 
 #include "chess/rules/judge_move.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/notices.h"
 
 namespace chess {
@@ -15,17 +14,17 @@ namespace chess {
 namespace {
 
 struct ModeHandling {
-    std::string_view Mode;
+    TrainingMode Mode;
     void (*Click)(TrainingState&, int, int, ChessView&);
 };
 
-// Tested in this order; a mode that is not listed makes the click do nothing.
+// Tested in this order.
 constexpr std::array<ModeHandling, 5> Handlings{{
-    {"begin", OpeningClick},
-    {"position", OpeningClick},
-    {"moves", MovesClick},
-    {"setup", SetupClick},
-    {"castling", CastlingClick},
+    {TrainingMode::Begin, OpeningClick},
+    {TrainingMode::Position, OpeningClick},
+    {TrainingMode::Moves, MovesClick},
+    {TrainingMode::Setup, SetupClick},
+    {TrainingMode::Castling, CastlingClick},
 }};
 
 } // namespace
@@ -40,25 +39,25 @@ void FieldClick(TrainingState& state, int col, int row, ChessView& view) {
 
 void SelectOrJudge(TrainingState& state, int col, int row, ChessView& view,
                    const SelectionSteps& steps) {
-    if (state.ClickState == "piece")
+    if (state.ClickState == ClickStep::Piece)
         steps.Select(state, col, row, view);
-    else if (col == state.SelCol && row == state.SelRow)
+    else if (state.SelField == Square{col, row})
         steps.LetGo(state, view);
     else
         JudgeSelectedMove(state, col, row, view); // another piece is a target, not a selection
 }
 
-void ShowJudgement(const Judgement& judgement, Picture target, ChessView& view) {
+void ShowJudgement(const Judgement& judgement, Square target, ChessView& view) {
     // The frame stands before any box opens.
     HideFrames(FirstTargetFrame, FrameCount, view);
-    view.ShowFrame(VerdictFrame, target, judgement.Frame);
+    view.ShowFrame(VerdictFrame, FieldPicture(target.Col, target.Row), judgement.Frame);
     for (const Notice& notice : judgement.Notices)
         Notify(view, notice);
 }
 
 void JudgeSelectedMove(const TrainingState& state, int col, int row, ChessView& view) {
-    ShowJudgement(JudgeMove(state.Board, state.Selected(), {col, row}, state.Tables),
-                  state.Board(col, row).Image, view);
+    ShowJudgement(JudgeMove(state.Board, state.SelField.value(), {col, row}, state.Tables),
+                  {col, row}, view);
 }
 
 } // namespace chess

@@ -13,17 +13,17 @@ namespace chess {
 void FieldClick(TrainingState& state, int col, int row, ChessView& view);
 
 // The handling of each mode; FieldClick chooses one by the mode.
-// "setup": places the chosen palette piece on its start square.
+// Setup: places the chosen palette piece on its start square.
 void SetupClick(TrainingState& state, int col, int row, ChessView& view);
-// "moves": places one palette piece, judges its moves, removes it again.
+// Moves: places one palette piece, judges its moves, removes it again.
 void MovesClick(TrainingState& state, int col, int row, ChessView& view);
-// "castling": king, king's target, rook, rook's target.
+// Castling: king, king's target, rook, rook's target.
 void CastlingClick(TrainingState& state, int col, int row, ChessView& view);
-// "begin" and "position": selects a piece, judges its moves, unselects it.
+// Begin and Position: selects a piece, judges its moves, unselects it.
 void OpeningClick(TrainingState& state, int col, int row, ChessView& view);
 
 // The two modes in which a piece stands selected while its targets are tried share one
-// shape: with ClickState "piece" a click selects (or places) a piece; a click on the selected
+// shape: with ClickState Piece a click selects (or places) a piece; a click on the selected
 // field lets it go; a click on any other field is a move to judge.
 struct SelectionSteps {
     void (*Select)(TrainingState& state, int col, int row, ChessView& view);
@@ -32,10 +32,10 @@ struct SelectionSteps {
 void SelectOrJudge(TrainingState& state, int col, int row, ChessView& view,
                    const SelectionSteps& steps);
 
-// Shows a verdict on the move to the field shown by `target`: frames 3..32 hidden, frame 2
+// Shows a verdict on the move to the field `target`: frames 3..32 hidden, frame 2
 // around the target in the verdict's colour, then its message boxes, each unless its kind
 // is switched off.
-void ShowJudgement(const Judgement& judgement, Picture target, ChessView& view);
+void ShowJudgement(const Judgement& judgement, Square target, ChessView& view);
 
 // Judges the move of the selected piece to (col, row) and shows the verdict. The board does
 // not change.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/hint_texts.h"
 
-#include "chess/model/notation.h"
-#include "chess/model/one_based_array.h"
+#include <array>
+
 #include "chess/window/training_state.h"
 #include "common/translatable.h"
 
@@ -10,16 +10,18 @@ namespace chess {
 
 namespace {
 
-// The hint of a piece, per kind: 1 king, 2 queen, 3 rook, 4 knight, 5 bishop, 6 pawn. Each is
-// one whole text, so that a translation can join its sentences as its language needs.
+// The hint of a piece kind. Each is one whole text, so that a translation can join its
+// sentences as its language needs.
 struct PieceHint {
+    PieceKind Kind;
     std::string_view Rule;     // the piece movements: the rule alone
     std::string_view Opening;  // the game opening: besides, only the knight jumps
     std::string_view Position; // a game position: besides, how pawns capture, the king's check
 };
 
-constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
+constexpr std::array<PieceHint, PieceKindCount> PieceHints{{
     {
+        PieceKind::King,
         QT_TRANSLATE_NOOP(
             "Quorvane",
             "The king can only move one square in any direction - up, down, to the sides, and "
@@ -35,6 +37,7 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
             "check."),
     },
     {
+        PieceKind::Queen,
         QT_TRANSLATE_NOOP(
             "Quorvane",
             "The queen can move as far as she wants in any one straight direction - forward, "
@@ -50,6 +53,7 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
                                       "and bishop moves). You may not jump over other pieces."),
     },
     {
+        PieceKind::Rook,
         QT_TRANSLATE_NOOP("Quorvane", "The rooks may move as far as they want, but only forward, "
                                       "backward, and to the sides."),
         QT_TRANSLATE_NOOP("Quorvane",
@@ -60,6 +64,7 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
                           "to the sides. You may not jump over other pieces."),
     },
     {
+        PieceKind::Knight,
         QT_TRANSLATE_NOOP("Quorvane", "The knights move going two squares in one direction, and "
                                       "then one more move at a 90 degree "
                                       "angle, just like the shape of an \u201cL\u201d (being "
@@ -74,6 +79,7 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
                                       "allowed to jump over other pieces)."),
     },
     {
+        PieceKind::Bishop,
         QT_TRANSLATE_NOOP(
             "Quorvane", "The bishops may move as far as they want, but only diagonally. This "
                         "means: Each bishop "
@@ -88,6 +94,7 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
                                       "that color. You may not jump over other pieces."),
     },
     {
+        PieceKind::Pawn,
         QT_TRANSLATE_NOOP("Quorvane", "The pawns can only move forward one square at a time, "
                                       "except for their very first move "
                                       "where they can move forward two squares."),
@@ -102,7 +109,13 @@ constexpr OneBasedArray<PieceHint, 6> PieceHints{{{
                           "where they can move forward two squares. You may not jump over other "
                           "pieces. Pawns can only capture one square diagonally in front of them."),
     },
-}}};
+}};
+
+const PieceHint& HintOf(PieceKind kind) {
+    for (const PieceHint& hint : PieceHints)
+        if (hint.Kind == kind) return hint;
+    return PieceHints.back();
+}
 
 constexpr std::string_view SetupHint = QT_TRANSLATE_NOOP(
     "Quorvane",
@@ -125,9 +138,10 @@ constexpr std::string_view CastlingHint = QT_TRANSLATE_NOOP(
 // sentence stands, in the singular. Without a selection the rule about jumping follows; in a
 // game position, unless the king is selected, the rule about the own king.
 std::string GeneralRules(const HintRequest& request) {
-    const bool position = request.Mode == "position";
-    const bool king = request.Selected && request.SelectedPiece == "king";
-    const bool singular = (request.Mode == "begin" && request.Selected) || (position && king);
+    const bool position = request.Mode == TrainingMode::Position;
+    const bool selected = request.SelectedPiece.has_value();
+    const bool king = request.SelectedPiece == PieceKind::King;
+    const bool singular = (request.Mode == TrainingMode::Begin && selected) || (position && king);
     std::string_view text;
     if (singular)
         text = QT_TRANSLATE_NOOP("Quorvane", "General rule: You may not capture your own pieces.");
@@ -135,7 +149,7 @@ std::string GeneralRules(const HintRequest& request) {
         text = QT_TRANSLATE_NOOP("Quorvane",
                                  "General rules: You may not capture your own pieces. Except with "
                                  "the knight, you may not jump over other pieces.");
-    else if (!request.Selected)
+    else if (!selected)
         text = QT_TRANSLATE_NOOP(
             "Quorvane",
             "General rules: You may not capture your own pieces. Except with the knight, you may "
@@ -151,23 +165,24 @@ std::string GeneralRules(const HintRequest& request) {
 } // namespace
 
 std::string_view PieceRule(PieceKind kind) {
-    return PieceHints[static_cast<int>(kind)].Rule;
+    return HintOf(kind).Rule;
 }
 
-std::optional<std::string_view> ModeHint(std::string_view mode) {
-    if (mode == "setup") return SetupHint;
-    if (mode == "castling") return CastlingHint;
+std::optional<std::string_view> ModeHint(TrainingMode mode) {
+    if (mode == TrainingMode::Setup) return SetupHint;
+    if (mode == TrainingMode::Castling) return CastlingHint;
     return std::nullopt;
 }
 
 std::string HintText(const HintRequest& request) {
     const bool onBoard = PlaysOnTheBoard(request.Mode);
     std::string text = onBoard ? GeneralRules(request) : "";
-    const bool withPiece =
-        onBoard ? request.Selected : request.Mode == "moves" && request.PaletteIndex != 0;
+    const bool withPiece = onBoard
+                               ? request.SelectedPiece.has_value()
+                               : request.Mode == TrainingMode::Moves && request.PaletteIndex != 0;
     if (!withPiece) return text;
-    const PieceHint& hint = PieceHints[static_cast<int>(KindOfSlot(request.PaletteIndex))];
-    if (request.Mode == "position")
+    const PieceHint& hint = HintOf(KindOfSlot(request.PaletteIndex));
+    if (request.Mode == TrainingMode::Position)
         text += hint.Position;
     else if (onBoard)
         text += hint.Opening;
@@ -176,10 +191,10 @@ std::string HintText(const HintRequest& request) {
     return text;
 }
 
-int PaletteNumber(std::string_view name, int fallback) {
-    int number = fallback;
+int PaletteNumber(PieceKind kind) {
+    int number = 0;
     for (int k = 1; k <= FirstPawnSlot; ++k)
-        if (PaletteNames[k] == name) number = k;
+        if (KindOfSlot(k) == kind) number = k;
     return number;
 }
 

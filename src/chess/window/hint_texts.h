@@ -14,28 +14,27 @@ namespace chess {
 // The rule text of each piece kind.
 std::string_view PieceRule(PieceKind kind);
 
-// The one text of a mode whose hint does not depend on a piece ("setup", "castling"), or
-// nothing for the other modes.
-std::optional<std::string_view> ModeHint(std::string_view mode);
+// The one text of a mode whose hint does not depend on a piece (Setup, Castling), or nothing
+// for the other modes.
+std::optional<std::string_view> ModeHint(TrainingMode mode);
 
-// What the hint of the modes "moves", "begin" and "position" depends on.
+// What the hint of the modes Moves, Begin and Position depends on.
 struct HintRequest {
-    std::string_view Mode;
-    // "moves": the chosen palette slot (0: none). "begin", "position": the palette number of
-    // the selected piece's name (PaletteNumber).
+    TrainingMode Mode = TrainingMode::Moves;
+    // Moves: the chosen palette slot (0: none). Begin, Position: the palette number of the
+    // selected piece's kind (PaletteNumber).
     int PaletteIndex = 0;
-    bool Selected = false;          // "begin", "position": a piece is selected on the board
-    std::string_view SelectedPiece; // its name
+    // Begin, Position: the kind of the piece selected on the board, or none.
+    std::optional<PieceKind> SelectedPiece;
 };
 
-// In "begin" and "position": the general rules, then (with a piece selected) after a line
-// break the piece's rule with the sentences that fit the mode. In "moves": the rule of the
-// chosen palette piece, or nothing.
+// In Begin and Position: the general rules, then (with a piece selected) after a line break
+// the piece's rule with the sentences that fit the mode. In Moves: the rule of the chosen
+// palette piece, or nothing.
 std::string HintText(const HintRequest& request);
 
-// The palette number that Hints takes for a selected piece: the last of entries 1..9 of
-// PaletteNames with its name (king 1, queen 2, rook 4, knight 6, bishop 8, pawn 9), or
-// `fallback` for a name that none has.
-int PaletteNumber(std::string_view name, int fallback);
+// The palette number that Hints takes for a selected piece: the last of slots 1..9 that holds
+// its kind (king 1, queen 2, rook 4, knight 6, bishop 8, pawn 9).
+int PaletteNumber(PieceKind kind);
 
 } // namespace chess

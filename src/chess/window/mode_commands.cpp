@@ -7,7 +7,7 @@
 
 #include "chess/model/load_position.h"
 #include "chess/model/notation.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/palette.h"
 #include "chess/window/training.h"
 #include "common/translatable.h"
@@ -24,8 +24,8 @@ enum class PieceSetup {
 };
 
 struct ModeCommand {
-    std::string_view Mode;
-    std::string_view ClickState;
+    TrainingMode Mode;
+    ClickStep ClickState;
     bool Pawns; // the Pawns button is shown
     std::string_view Title;
     std::string_view First;  // the one-line instruction
@@ -38,8 +38,8 @@ struct ModeCommand {
 namespace {
 
 constexpr ModeCommand SetupCommand{
-    "setup",
-    "piece",
+    TrainingMode::Setup,
+    ClickStep::Piece,
     true,
     QT_TRANSLATE_NOOP("Quorvane", "Chessboard setup."),
     QT_TRANSLATE_NOOP("Quorvane", "Try to set up the pieces on the chess board."),
@@ -53,8 +53,8 @@ constexpr ModeCommand SetupCommand{
     false};
 
 constexpr ModeCommand PiecesCommand{
-    "moves",
-    "piece",
+    TrainingMode::Moves,
+    ClickStep::Piece,
     false,
     QT_TRANSLATE_NOOP("Quorvane", "Chess pieces movements."),
     QT_TRANSLATE_NOOP("Quorvane", "Try to correctly move the chess pieces."),
@@ -70,8 +70,8 @@ constexpr ModeCommand PiecesCommand{
     false};
 
 constexpr ModeCommand CastlingCommand{
-    "castling",
-    "king",
+    TrainingMode::Castling,
+    ClickStep::King,
     false,
     QT_TRANSLATE_NOOP("Quorvane", "The \"castling\" procedure."),
     QT_TRANSLATE_NOOP("Quorvane", "Try kingside or queenside castling."),
@@ -87,8 +87,8 @@ constexpr ModeCommand CastlingCommand{
     true};
 
 constexpr ModeCommand BeginCommand{
-    "begin",
-    "piece",
+    TrainingMode::Begin,
+    ClickStep::Piece,
     false,
     QT_TRANSLATE_NOOP("Quorvane", "Game opening moves."),
     QT_TRANSLATE_NOOP(
@@ -104,8 +104,8 @@ constexpr ModeCommand BeginCommand{
     true};
 
 constexpr ModeCommand GameCommand{
-    "position",
-    "piece",
+    TrainingMode::Position,
+    ClickStep::Piece,
     false,
     QT_TRANSLATE_NOOP("Quorvane", "Game position moves."),
     QT_TRANSLATE_NOOP("Quorvane", "Try the moves at a given position of the game."),
@@ -129,11 +129,10 @@ void Training::StartMode(const ModeCommand& command) {
     state_.Mode = command.Mode;
     state_.ClickState = command.ClickState;
     state_.PaletteIndex = 0;
-    if (command.Mode == "setup") {
+    if (command.Mode == TrainingMode::Setup) {
         state_.SetupCount = 0; // the set-up keeps the last clicked field
     } else {
-        state_.SelCol = 0;
-        state_.SelRow = 0;
+        state_.SelField.reset();
     }
     view_.SetPawnsVisible(command.Pawns);
     view_.SetCaption(Caption::stTitle, command.Title);
@@ -177,9 +176,9 @@ void Training::PlaceCastlingPieces() {
     }
     TPieces& own = state_.UserPieces();
     const int backRow = BackRow(state_.UserColor);
-    own[KingNumber] = {own[KingNumber].Name, KingColumn, backRow};
-    own[FirstRookNumber] = {own[FirstRookNumber].Name, QueensideRookColumn, backRow};
-    own[SecondRookNumber] = {own[SecondRookNumber].Name, KingsideRookColumn, backRow};
+    own[KingNumber] = {own[KingNumber].Kind, KingColumn, backRow};
+    own[FirstRookNumber] = {own[FirstRookNumber].Kind, QueensideRookColumn, backRow};
+    own[SecondRookNumber] = {own[SecondRookNumber].Kind, KingsideRookColumn, backRow};
 }
 
 // The chooser's choice, or its first position when there is none, becomes the piece squares

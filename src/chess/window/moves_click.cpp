@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include "chess/model/notation.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
 #include "common/translatable.h"
@@ -15,20 +14,20 @@ namespace chess {
 namespace {
 
 // The text of a pawn's row, by its colour: the own back row refuses it, the far row promotes.
-struct PawnRow {
-    char Side;
+struct PawnRowNotice {
+    Color Side;
     int Row;
     const char* Text;
 };
 
 // A pawn may never stand on its own back row; the placement is refused.
-constexpr std::array<PawnRow, 2> ForbiddenPawnRows{{
+constexpr std::array<PawnRowNotice, 2> ForbiddenPawnRows{{
     {White, BackRow(White), QT_TRANSLATE_NOOP("Quorvane", "A white pawn can never be at row 1!")},
     {Black, BackRow(Black), QT_TRANSLATE_NOOP("Quorvane", "A black pawn can never be at row 8!")},
 }};
 
 // A pawn on the far row is announced and stays a pawn.
-constexpr std::array<PawnRow, 2> PromotionRows{{
+constexpr std::array<PawnRowNotice, 2> PromotionRows{{
     {White, PromotionRow(White),
      QT_TRANSLATE_NOOP("Quorvane", "A white pawn arrived at row 8 will be promoted!")},
     {Black, PromotionRow(Black),
@@ -36,40 +35,38 @@ constexpr std::array<PawnRow, 2> PromotionRows{{
 }};
 
 // The text for a pawn of `side` on `row`, or nullptr when the table has none.
-const char* PawnRowText(const std::array<PawnRow, 2>& rows, char side, int row) {
-    for (const PawnRow& entry : rows)
+const char* PawnRowText(const std::array<PawnRowNotice, 2>& rows, Color side, int row) {
+    for (const PawnRowNotice& entry : rows)
         if (entry.Side == side && entry.Row == row) return entry.Text;
     return nullptr;
 }
 
 // Puts the chosen palette piece on an empty field, unless it is a pawn on its own back row.
 void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) {
-    TField& field = state.Board(col, row);
-    if (!field.Piece.empty() || state.PaletteIndex == 0) return;
-    const char side = state.UserColor;
-    const bool pawn = KindOfSlot(state.PaletteIndex) == PieceKind::Pawn;
+    if (state.Board(col, row).Piece || state.PaletteIndex == 0) return;
+    const Color side = state.UserColor;
+    const PieceKind kind = KindOfSlot(state.PaletteIndex);
+    const bool pawn = kind == PieceKind::Pawn;
     if (pawn)
         if (const char* text = PawnRowText(ForbiddenPawnRows, side, row)) {
             // Refused whatever the switch says; the switch only silences the box.
             ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid position"), text);
             return;
         }
-    PutPiece(field, PaletteNames[state.PaletteIndex], side, view);
+    PutPiece(state.Board, {col, row}, {kind, side}, view);
     if (pawn)
         if (const char* text = PawnRowText(PromotionRows, side, row))
             ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Promotion"), text);
-    state.SelCol = col;
-    state.SelRow = row;
-    state.ClickState = "field";
+    state.SelField = Square{col, row};
+    state.ClickState = ClickStep::Field;
 }
 
 // Takes the placed piece off the board; the palette piece stays chosen and framed.
 void RemovePlacedPiece(TrainingState& state, ChessView& view) {
-    EmptyField(state.Board(state.SelCol, state.SelRow), view);
+    EmptyField(state.Board, state.SelField.value(), view);
     HideFrames(VerdictFrame, FrameCount, view);
-    state.SelCol = 0;
-    state.SelRow = 0;
-    state.ClickState = "piece";
+    state.SelField.reset();
+    state.ClickState = ClickStep::Piece;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Field clicks of the game opening and the game position: any piece of either colour can be
 // selected and its moves judged one target after another; the board never changes.
 
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 
 namespace chess {
@@ -11,22 +11,19 @@ namespace {
 
 // Selects the piece on (col, row) with a blue frame; an empty field is ignored.
 void SelectPiece(TrainingState& state, int col, int row, ChessView& view) {
-    const TField& field = state.Board(col, row);
-    if (field.Piece.empty()) return;
-    view.ShowFrame(SelectionFrame, field.Image, Blue);
+    if (!state.Board(col, row).Piece) return;
+    view.ShowFrame(SelectionFrame, FieldPicture(col, row), Blue);
     view.HideFrame(VerdictFrame);
-    state.SelCol = col;
-    state.SelRow = row;
-    state.ClickState = "field";
+    state.SelField = Square{col, row};
+    state.ClickState = ClickStep::Field;
 }
 
 // Forgets the selection, hides every frame and empties the hint box, so that the next
 // Hints press fills it afresh.
 void Unselect(TrainingState& state, ChessView& view) {
     HideFrames(1, FrameCount, view);
-    state.SelCol = 0;
-    state.SelRow = 0;
-    state.ClickState = "piece";
+    state.SelField.reset();
+    state.ClickState = ClickStep::Piece;
     view.ClearMemo(Memo::edHint);
     state.HintCleared = true;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu: the user's colour and the two message switches.
 
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/palette.h"
 #include "chess/window/training.h"
 
@@ -10,31 +10,30 @@ namespace chess {
 // Choosing a colour: marks, UserColor, palette, and what the current mode needs. In the
 // set-up and piece-movement modes the selection, count and click state restart as the mode's
 // own command sets them, so that no later click refers to a piece that left the board.
-void Training::ChooseColor(char colour) {
-    const bool white = IsWhite(colour);
+void Training::ChooseColor(Color colour) {
+    const bool white = colour == White;
     view_.SetChecked(OptionItem::mOptionsColorWhite, white);
     view_.SetChecked(OptionItem::mOptionsColorBlack, !white);
     state_.UserColor = colour;
     FillPalette(view_, state_.UserColor);
-    if (state_.Mode == "castling") {
+    if (state_.Mode == TrainingMode::Castling) {
         mChessCastlingClick();
-    } else if (state_.Mode == "setup" || state_.Mode == "moves") {
+    } else if (state_.Mode == TrainingMode::Setup || state_.Mode == TrainingMode::Moves) {
         ClearBoard(state_.Board, view_);
         state_.PaletteIndex = 0;
-        state_.ClickState = "piece";
-        if (state_.Mode == "setup") {
+        state_.ClickState = ClickStep::Piece;
+        if (state_.Mode == TrainingMode::Setup) {
             state_.SetupCount = 0;
         }
-        state_.SelCol = 0;
-        state_.SelRow = 0;
+        state_.SelField.reset();
     }
 }
 
 void Training::mOptionsColorWhiteClick() {
-    ChooseColor('w');
+    ChooseColor(White);
 }
 void Training::mOptionsColorBlackClick() {
-    ChooseColor('b');
+    ChooseColor(Black);
 }
 
 void Training::mOptionsMessClick() {

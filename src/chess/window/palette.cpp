@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/palette.h"
 
-#include "chess/model/notation.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
+#include "chess/window/picture_files.h"
 
 namespace chess {
 
-void FillPalette(ChessView& view, char colour) {
-    const char other = OtherColor(colour);
+void FillPalette(ChessView& view, Color colour) {
+    const Color other = OtherColor(colour);
     for (int slot = 1; slot <= PiecesPerSide; ++slot) {
-        view.LoadPicture(PalettePicture(slot), PieceFile(PaletteNames[slot], colour, other));
+        view.LoadPicture(PalettePicture(slot), PieceFile({KindOfSlot(slot), colour}, other));
         view.SetPaletteEnabled(slot, true);
     }
 }
 
 void PieceClick(TrainingState& state, int slot, ChessView& view) {
-    const bool setup = state.Mode == "setup";
-    const bool moves = state.Mode == "moves" && state.ClickState == "piece";
+    const bool setup = state.Mode == TrainingMode::Setup;
+    const bool moves = state.Mode == TrainingMode::Moves && state.ClickState == ClickStep::Piece;
     if (!setup && !moves) return;
     if (slot == state.PaletteIndex) return;
     view.ShowFrame(SelectionFrame, PalettePicture(slot), Blue);
     state.PaletteIndex = slot;
     if (setup) {
-        state.ClickState = "field";
+        state.ClickState = ClickStep::Field;
     } else {
         view.ClearMemo(Memo::edHint);
         state.HintCleared = true;

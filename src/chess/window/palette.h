@@ -9,7 +9,7 @@ namespace chess {
 
 // Loads the pieces of `colour` on squares of the other colour into the 16 palette pictures
 // and enables each one.
-void FillPalette(ChessView& view, char colour);
+void FillPalette(ChessView& view, Color colour);
 
 // A click on palette slot 1..16: chooses the piece in the set-up mode, and in the
 // piece-movement mode while no piece stands on the board; frames it in blue.

@@ -3,7 +3,7 @@
 // square of the user's side that belongs to a piece of the same name.
 
 #include "chess/model/notation.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 #include "chess/window/notices.h"
 #include "common/translatable.h"
@@ -15,20 +15,20 @@ namespace {
 // The pieces of a side that a finished set-up has placed.
 constexpr int SetupComplete = PiecesPerSide;
 
-bool OnSideRows(int row, char side) {
+bool OnSideRows(int row, Color side) {
     return row == BackRow(side) || row == PawnRow(side);
 }
 
 // The row tests, made only while error boxes are enabled: the text of the box for a piece of
 // `side` dropped on `row`, or nullptr when the row may hold a piece of that side.
-const char* SetupRowError(int row, char side) {
+const char* SetupRowError(int row, Color side) {
     if (!OnSideRows(row, White) && !OnSideRows(row, Black))
         return QT_TRANSLATE_NOOP("Quorvane",
                                  "At board setup, all pieces must be on rows 1-2 resp. 7-8!");
-    if (IsWhite(side) && !OnSideRows(row, White))
+    if (side == White && !OnSideRows(row, White))
         return QT_TRANSLATE_NOOP("Quorvane",
                                  "At board setup, all white pieces must be on rows 1-2!");
-    if (!IsWhite(side) && !OnSideRows(row, Black))
+    if (side == Black && !OnSideRows(row, Black))
         return QT_TRANSLATE_NOOP("Quorvane",
                                  "At board setup, all black pieces must be on rows 7-8!");
     return nullptr;
@@ -43,43 +43,42 @@ const TPiece* PieceStartingOn(const TPieces& pieces, int col, int row) {
 
 // Puts the chosen palette piece on the field, empties and disables its palette slot, counts
 // it and announces the sixteenth placement once.
-void PlaceSetupPiece(TrainingState& state, TField& field, char side, ChessView& view) {
-    PutPiece(field, PaletteNames[state.PaletteIndex], side, view);
+void PlaceSetupPiece(TrainingState& state, Square square, Color side, ChessView& view) {
+    PutPiece(state.Board, square, {KindOfSlot(state.PaletteIndex), side}, view);
     view.HideFrame(SelectionFrame);
     EmptyPaletteSlot(state.PaletteIndex, OtherColor(side), view);
-    if (state.SelCol > 0 && state.SelRow > 0) view.HideFrame(VerdictFrame);
+    if (state.SelField) view.HideFrame(VerdictFrame);
     ++state.SetupCount;
     if (state.SetupCount == SetupComplete) {
         ShowInfo(
             view, QT_TRANSLATE_NOOP("Quorvane", "Setup done"),
-            IsWhite(side)
+            side == White
                 ? QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the white pieces!")
                 : QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the black pieces!"));
         ++state.SetupCount; // beyond 16: the announcement is never repeated
     }
-    state.ClickState = "piece";
+    state.ClickState = ClickStep::Piece;
 }
 
 // Everything a set-up click does before it remembers the field.
 void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
-    if (state.ClickState != "field") return;
-    const char side = state.UserColor;
+    if (state.ClickState != ClickStep::Field) return;
+    const Color side = state.UserColor;
     if (!ErrorMessagesDisabled(view))
         if (const char* text = SetupRowError(row, side)) {
             view.ShowMessage(QT_TRANSLATE_NOOP("Quorvane", "Invalid position"), text,
                              MessageKind::Error);
             return;
         }
-    TField& field = state.Board(col, row);
-    if (!field.Piece.empty() || state.PaletteIndex == 0) return;
+    if (state.Board(col, row).Piece || state.PaletteIndex == 0) return;
     const TPiece* owner = PieceStartingOn(state.UserPieces(), col, row);
     if (owner == nullptr) return;
-    // Names, not slots: either rook fits either rook's square, any pawn any pawn's.
-    if (owner->Name != PaletteNames[state.PaletteIndex]) {
-        view.ShowFrame(VerdictFrame, field.Image, Red);
+    // Kinds, not slots: either rook fits either rook's square, any pawn any pawn's.
+    if (owner->Kind != KindOfSlot(state.PaletteIndex)) {
+        view.ShowFrame(VerdictFrame, FieldPicture(col, row), Red);
         return;
     }
-    PlaceSetupPiece(state, field, side, view);
+    PlaceSetupPiece(state, {col, row}, side, view);
 }
 
 } // namespace
@@ -87,8 +86,7 @@ void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
 void SetupClick(TrainingState& state, int col, int row, ChessView& view) {
     TryPlacement(state, col, row, view);
     // Every set-up click ends by remembering the clicked field.
-    state.SelCol = col;
-    state.SelRow = row;
+    state.SelField = Square{col, row};
 }
 
 } // namespace chess

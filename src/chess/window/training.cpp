@@ -4,7 +4,7 @@
 #include "chess/window/training.h"
 
 #include "chess/model/notation.h"
-#include "chess/window/display.h"
+#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 #include "chess/window/palette.h"
 
@@ -12,19 +12,11 @@ namespace chess {
 
 void Training::FormCreate() {
     // The 32 frames already exist, hidden, in the view; the palette pictures too.
+    // A field's picture and square colour follow from its place; every field starts empty.
     for (int c = 1; c <= BoardSize; ++c)
         for (int r = 1; r <= BoardSize; ++r)
-            state_.Board(c, r).Image = FieldPicture(c, r);
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r) {
-            TField& field = state_.Board(c, r);
-            field.Color = FieldColor(c, r);
-            EmptyField(field, view_);
-        }
-    for (int k = 1; k <= PiecesPerSide; ++k) {
-        state_.WhitePieces[k] = {std::string(PaletteNames[k]), 0, 0};
-        state_.BlackPieces[k] = {std::string(PaletteNames[k]), 0, 0};
-    }
+            EmptyField(state_.Board, {c, r}, view_);
+    NamePieces(state_.WhitePieces, state_.BlackPieces);
     state_.HintCleared = true;
     state_.UserColor = White;
     mChessPiecesClick();

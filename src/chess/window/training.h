@@ -58,7 +58,7 @@ class Training {
     void StartMode(const ModeCommand& command);
     void PlaceCastlingPieces();
     void LoadChosenPosition();
-    void ChooseColor(char colour);
+    void ChooseColor(Color colour);
     void HelpCommand(std::string_view title, const std::string& file);
 
     ChessView& view_;

@@ -4,16 +4,22 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "chess/window/board_geometry.h"
+
 namespace chess::qt {
 
 namespace {
 
-// Offset and size of each bar relative to the framed 60 x 60 picture.
+using geometry::PictureSize;
+
+inline constexpr int BarWidth = 4; // every bar of a frame is 4 pixels thick
+
+// Offset and size of each bar relative to the framed picture.
 constexpr OneBasedArray<QRect, 4> BarShapes{{{
-    {0, 0, 60, 4},  // top
-    {0, 56, 60, 4}, // bottom
-    {0, 0, 4, 60},  // left
-    {56, 0, 4, 60}, // right
+    {0, 0, PictureSize, BarWidth},                      // top
+    {0, PictureSize - BarWidth, PictureSize, BarWidth}, // bottom
+    {0, 0, BarWidth, PictureSize},                      // left
+    {PictureSize - BarWidth, 0, BarWidth, PictureSize}, // right
 }}};
 
 } // namespace

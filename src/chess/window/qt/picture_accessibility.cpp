@@ -8,8 +8,9 @@
 namespace chess::qt {
 
 QString PictureContent(const PictureFile& file) {
-    if (file.Piece.empty()) return QStringLiteral("empty");
-    return QString::fromStdString(ColorName(file.PieceColor) + " " + file.Piece);
+    if (!file.Piece) return QStringLiteral("empty");
+    return QString::fromStdString(std::string(ColorName(file.Piece->Side)) + " " +
+                                  std::string(PieceName(file.Piece->Kind)));
 }
 
 QString FieldAccessibleName(int number, const PictureFile& file) {

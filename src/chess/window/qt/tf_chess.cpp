@@ -168,8 +168,8 @@ void TfChess::CreateComponents() {
         const geometry::Point at = geometry::PalettePosition(slot);
         Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.X,
                               at.Y, geometry::PictureSize, geometry::PictureSize);
-        Palette[slot]->setToolTip(QString::fromUtf8(PaletteNames[slot].data(),
-                                                    static_cast<int>(PaletteNames[slot].size())));
+        const std::string_view name = PieceName(KindOfSlot(slot));
+        Palette[slot]->setToolTip(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
         connect(Palette[slot], &qt::ClickablePicture::clicked, this,
                 [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
