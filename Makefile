@@ -17,7 +17,8 @@ debian_flags = -DCMAKE_CXX_FLAGS="$(call dpkg_flags,$(1),CPPFLAGS) $(call dpkg_f
 	-DCMAKE_SHARED_LINKER_FLAGS="$(call dpkg_flags,$(1),LDFLAGS)"
 
 .PHONY: all deps configure build test run install package sanitize release-check memcheck bench \
-	windows-check screen-reader-check format format-check clean
+	windows-configure windows-build windows-package windows-check windows-core-check \
+	windows-screenshot screen-reader-check format format-check clean
 
 all: build
 
@@ -78,14 +79,42 @@ memcheck: build
 			--num-callers=30 ./$$t --gtest_brief=1 || exit 1; \
 	done
 
-# The core and its tests cross-built for 64-bit Windows with MinGW-w64 and run under Wine
-# (headless, its prefix in the build folder). The Qt layer is not built for Windows here.
+# Windows: Qt for Windows built once per machine from Debian's source (tools/build-windows-qt.sh,
+# kept in ~/.cache/quorvane/), then the program and its tests cross-built with MinGW-w64.
 # Optimised as the native build (-O2): at -O3 GCC 12 warns falsely inside std::string.
-windows-check: deps
-	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_CORE_ONLY=ON \
+windows-configure: deps
+	@qt="$$(tools/build-windows-qt.sh)" && \
+	cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WINDOWS_QT="$$qt" \
 		-DCMAKE_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64-x86_64.cmake"
+
+windows-build: windows-configure
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
+
+# The zip and the installer in $(WIN_BUILD)/windows-package/.
+windows-package: windows-build
+	@cmake --build $(WIN_BUILD) --target windows_package
+
+# Every test that is not about Linux itself, under Wine: headless with the offscreen platform in
+# one Wine prefix, and on an X display (Xvfb with openbox) through the windows platform in
+# another: the real program, the fonts, the package and its installer.
+windows-check: windows-package
 	@tools/wine-ctest.sh $(WIN_BUILD) --output-on-failure -j $(JOBS)
+
+# The core and its tests alone, cross-built for Windows and run under Wine without a display:
+# the check that needs no Qt for Windows, which CI runs until the whole Windows check has passed
+# on a machine with Qt for Windows built.
+WIN_CORE_BUILD ?= build-windows-core
+windows-core-check: deps
+	@cmake -S . -B $(WIN_CORE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_CORE_ONLY=ON \
+		-DCMAKE_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64-x86_64.cmake"
+	@cmake --build $(WIN_CORE_BUILD) -j $(JOBS)
+	@tools/wine-ctest.sh $(WIN_CORE_BUILD) --output-on-failure -j $(JOBS)
+
+# docs/windows.png: the screenshot that the Windows check took of the real program under Wine.
+windows-screenshot: windows-build
+	@cd $(WIN_BUILD) && ctest -R '^windows_program$$' --output-on-failure
+	@cp $(WIN_BUILD)/windows.png docs/windows.png
+	@echo "Screenshot: docs/windows.png"
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
@@ -110,4 +139,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(WIN_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(WIN_BUILD) $(WIN_CORE_BUILD)

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs ctest in the Windows cross build folder ($1; further arguments go to ctest) under one
 # Wine server kept running for the whole run, so that each test program starts in well under a
-# second instead of bringing Wine up anew. The Wine settings are those of the emulator in
-# cmake/mingw-w64-x86_64.cmake: headless, quiet, the prefix inside the build folder.
+# second instead of bringing Wine up anew. The Wine settings are those of the build folder
+# (cmake/windows-wine.cmake): headless, quiet, the prefix inside the build folder. The tests that
+# need a display run in a Wine prefix of their own (tests/windows/wine_desktop.sh).
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 shift
 
-export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= DISPLAY=
+source "$build/wine-env.sh"
+export DISPLAY=
 
 # A new prefix is set up once; then the server that setting it up started is waited out, so that
 # the persistent one below is the only one.

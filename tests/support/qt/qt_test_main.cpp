@@ -4,6 +4,7 @@
 // another one.
 
 #include <QApplication>
+#include <QFont>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,18 @@ void UseDesktopSizedOffscreenScreen(QTemporaryFile& config) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
 
+// On Windows the offscreen platform knows only the fonts of the folder QT_QPA_FONTDIR (the
+// Windows check gives it Liberation Sans and Mono), never the system's Arial and Consolas: there
+// the Liberation fonts stand in for them, as they do through Wine's font replacements for the
+// windows platform. They have the same widths.
+void UseLiberationFontsOffscreenOnWindows() {
+#ifdef Q_OS_WIN
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) return;
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Consolas"), QStringLiteral("Liberation Mono"));
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -28,6 +41,7 @@ int main(int argc, char* argv[]) {
     QTemporaryFile screenConfig;
     UseDesktopSizedOffscreenScreen(screenConfig);
     QApplication application(argc, argv);
+    UseLiberationFontsOffscreenOnWindows();
     common::qt::UseProgramFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
