@@ -31,6 +31,7 @@
 namespace {
 
 using namespace qt_testing;
+namespace layout = chess::layout;
 
 // What a user sees of a text box: its lines as laid out (wrapped lines counted), the height
 // they take below the top margin, the viewport's height, and the scroll bars.
@@ -184,8 +185,9 @@ TEST_F(FitTable, EveryModeTextFitsItsBox) {
         SCOPED_TRACE(mode.Mode);
         program.Choose(mode.Command);
 
-        ExpectCaptionFits(program.Child<QLabel>("stTitle"), {289, 36}, false);
-        ExpectCaptionFits(program.Child<QLabel>("laHints"), {218, 25}, true);
+        ExpectCaptionFits(program.Child<QLabel>("stTitle"), Rect(layout::Title).size(), false);
+        ExpectCaptionFits(program.Child<QLabel>("laHints"), Rect(layout::HintsCaption).size(),
+                          true);
 
         const QPlainTextEdit* first = program.Box("edInstructions");
         const double margin = first->document()->documentMargin();
@@ -251,7 +253,7 @@ TEST_F(FitTable, TheHelpWindowsTitlesAndButtonFitIt) {
         program.Choose(command); // shows the help window
         ASSERT_TRUE(program.fHelp.isVisible()) << command;
         const QLabel* title = program.fHelp.findChild<QLabel*>("stTitle");
-        ExpectCaptionFits(title, {297, 32}, true);
+        ExpectCaptionFits(title, Rect(layout::HelpTitle).size(), true);
         EXPECT_LE(title->geometry().right(), program.fHelp.width() - 1) << command;
         std::printf("  %-10s title %3d px, box %d px\n", command, NeededWidth(title),
                     title->width());

@@ -14,11 +14,17 @@
 namespace {
 
 using namespace qt_testing;
+namespace layout = chess::layout;
 
 struct Expected {
     QPoint Given;
     QSize Client;
 };
+
+// A window given at its entry of the layout table.
+Expected GivenAt(const chess::layout::Box& box) {
+    return {Rect(box).topLeft(), Rect(box).size()};
+}
 
 // Where a window given at `given` with `frame` size belongs on `available`.
 QPoint Expect(QPoint given, QSize frame, const QRect& available) {
@@ -43,19 +49,21 @@ TEST(SmallScreen, EveryWindowLiesOnTheScreen) {
     const QRect available = program.fChess.screen()->availableGeometry();
     ASSERT_LE(available.width(), 1366) << "runs on a small screen";
 
-    EXPECT_EQ(program.fChess.pos(), QPoint(4, 18)) << "the main window fits as given";
-    ExpectOnScreen(program.fChess, {{4, 18}, program.fChess.size()}, "main window");
+    EXPECT_EQ(program.fChess.pos(), Rect(layout::MainWindow).topLeft())
+        << "the main window fits as given";
+    ExpectOnScreen(program.fChess, {Rect(layout::MainWindow).topLeft(), program.fChess.size()},
+                   "main window");
 
     program.Choose("mHelpQuick");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.fHelp));
-    ExpectOnScreen(program.fHelp, {{402, 191}, {1032, 529}}, "help window");
+    ExpectOnScreen(program.fHelp, GivenAt(layout::HelpWindow), "help window");
 
     // The chooser, looked at while it is shown modally, then closed by Select.
     bool seen = false;
     BoxAnswerer watcher([&](position::TfPosition& chooser) {
         if (!seen && QTest::qWaitForWindowExposed(&chooser)) {
             seen = true;
-            ExpectOnScreen(chooser, {{234, 143}, {536, 173}}, "chooser");
+            ExpectOnScreen(chooser, GivenAt(layout::Chooser), "chooser");
         }
         chooser.btSelectClick();
     });

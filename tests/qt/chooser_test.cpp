@@ -13,6 +13,7 @@
 namespace {
 
 using namespace qt_testing;
+using namespace chess::layout;
 
 // An answer to the chooser that checks one radio button and then closes it by `close`.
 std::function<void(position::TfPosition&)> Pick(const char* radio,
@@ -46,30 +47,32 @@ TEST(PositionChooser, HasItsCaptionsAndPlaces) {
     Program program;
     const position::TfPosition& chooser = program.fPosition;
     EXPECT_EQ(chooser.windowTitle(), "Quorvane: Game position");
-    EXPECT_EQ(chooser.size(), QSize(536, 173));
-    EXPECT_EQ(chooser.pos(), QPoint(234, 143));
+    EXPECT_EQ(chooser.size(), QSize(Chooser.Width, Chooser.Height));
+    EXPECT_EQ(chooser.pos(), QPoint(Chooser.X, Chooser.Y));
     EXPECT_FALSE(chooser.windowFlags() & Qt::WindowCloseButtonHint);
 
     const struct {
         const char* Name;
         const char* Caption;
-        QPoint At;
     } radios[] = {
-        {"rbPosOp1", " Opening I", {10, 48}},       {"rbPosOp2", " Opening II", {10, 88}},
-        {"rbPosEnd1", " Endgame I", {194, 48}},     {"rbPosEnd2", " Endgame II", {194, 88}},
-        {"rbPosMid1", " Middle game I", {384, 48}}, {"rbPosMid2", " Middle game II", {384, 88}},
+        {"rbPosOp1", " Opening I"},      {"rbPosOp2", " Opening II"},
+        {"rbPosEnd1", " Endgame I"},     {"rbPosEnd2", " Endgame II"},
+        {"rbPosMid1", " Middle game I"}, {"rbPosMid2", " Middle game II"},
     };
-    for (const auto& radio : radios) {
+    for (int number = 1; number <= 6; ++number) {
+        const auto& radio = radios[number - 1];
+        const Box& box = PositionRadios[number];
+        ASSERT_STREQ(box.Name, radio.Name);
         const auto* button = chooser.findChild<QRadioButton*>(QLatin1String(radio.Name));
         ASSERT_NE(button, nullptr) << radio.Name;
         EXPECT_EQ(button->text(), radio.Caption);
-        EXPECT_EQ(button->pos(), radio.At);
-        EXPECT_EQ(button->height(), 27);
+        EXPECT_EQ(button->pos(), QPoint(box.X, box.Y));
+        EXPECT_EQ(button->height(), box.Height);
         EXPECT_EQ(button->font().pixelSize(), 17);
         EXPECT_EQ(button->isChecked(), std::string(radio.Name) == "rbPosOp1");
     }
     EXPECT_EQ(chooser.findChild<QLabel*>("Label1")->text(), "Select sample game position:");
-    EXPECT_EQ(chooser.findChild<QPushButton*>("btSelect")->geometry(), QRect(429, 136, 94, 31));
+    EXPECT_EQ(chooser.findChild<QPushButton*>(SelectButton.Name)->geometry(), Rect(SelectButton));
 }
 
 TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {

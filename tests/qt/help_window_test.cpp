@@ -13,6 +13,7 @@
 namespace {
 
 using namespace qt_testing;
+using namespace chess::layout;
 
 QString Title(const Program& program) {
     return program.fHelp.findChild<QLabel*>(QStringLiteral("stTitle"))->text();
@@ -26,8 +27,8 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     Program program;
     const help::TfHelp& window = program.fHelp;
     EXPECT_EQ(window.windowTitle(), "Quorvane");
-    EXPECT_EQ(window.size(), QSize(1032, 529));
-    EXPECT_EQ(window.pos(), QPoint(402, 191));
+    EXPECT_EQ(window.size(), QSize(HelpWindow.Width, HelpWindow.Height));
+    EXPECT_EQ(window.pos(), QPoint(HelpWindow.X, HelpWindow.Y));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     // The contents are made when the window is first shown, and start with the quick title.
@@ -35,11 +36,11 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     program.fHelp.show();
     EXPECT_EQ(Title(program), "\"Quorvane\" quick start.");
     const auto* title = window.findChild<QLabel*>(QStringLiteral("stTitle"));
-    EXPECT_EQ(title->geometry(), QRect(16, 16, 297, 32));
+    EXPECT_EQ(title->geometry(), Rect(HelpTitle));
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->font().pixelSize(), 20);
     const auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    EXPECT_EQ(memo->geometry(), QRect(8, 56, 1016, 424));
+    EXPECT_EQ(memo->geometry(), Rect(HelpText));
     EXPECT_TRUE(memo->isReadOnly());
     // The help text is fixed-pitch: characters of different shapes are equally wide.
     EXPECT_EQ(QFontInfo(memo->font()).family(), common::qt::HelpFontFamily());
@@ -49,7 +50,7 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     EXPECT_EQ(memo->font().pixelSize(), 17);
     EXPECT_FALSE(memo->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("btClose"))->geometry(),
-              QRect(930, 493, 94, 31));
+              Rect(CloseButton));
 }
 
 // Each help command shows its text when the window is hidden and only hides it otherwise.

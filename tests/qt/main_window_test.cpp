@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "chess/model/notation.h"
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/memo_box.h"
@@ -21,6 +24,7 @@ namespace {
 
 using namespace qt_testing;
 using chess::qt::HighlightFrames;
+namespace layout = chess::layout;
 
 QString Name(const char* prefix, int number) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(number);
@@ -88,30 +92,39 @@ TEST(MainWindowLayout, ComponentsStandWhereTheyBelong) {
     const chess::TfChess& window = program.fChess;
 
     EXPECT_EQ(window.windowTitle(), "Quorvane");
-    EXPECT_EQ(window.centralWidget()->size(), QSize(1260, 629));
+    EXPECT_EQ(window.centralWidget()->size(),
+              QSize(layout::MainWindow.Width, layout::MainWindow.Height));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window has a fixed size";
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window.pos(), QPoint(4, 18));
+    EXPECT_EQ(window.pos(), QPoint(layout::MainWindow.X, layout::MainWindow.Y));
 
     // Captions keep their place and height; they may widen where this machine's font needs
     // more room than the design width, but are never cut off.
-    const struct {
+    struct Component {
         const char* Name;
         QRect Geometry;
         bool Caption = false;
-    } components[] = {
-        {"imBoard", {20, 20, 600, 600}},           {"imField1", {70, 512, 60, 60}},
-        {"imField8", {512, 512, 60, 60}},          {"imField33", {70, 259, 60, 60}},
-        {"imField40", {512, 259, 60, 60}},         {"imField57", {70, 70, 60, 60}},
-        {"imField64", {512, 70, 60, 60}},          {"imField29", {323, 323, 60, 60}},
-        {"Label1", {650, 224, 58, 25}, true},      {"imPiecesKing", {650, 259, 60, 60}},
-        {"imPiecesBishop2", {1070, 259, 60, 60}},  {"imPiecesPion1", {650, 329, 60, 60}},
-        {"imPiecesPion5", {890, 329, 60, 60}},     {"imPiecesPion8", {1070, 329, 60, 60}},
-        {"stTitle", {650, 20, 289, 36}, true},     {"edInstructions", {650, 56, 596, 33}},
-        {"edInstructions2", {650, 100, 596, 104}}, {"laHints", {650, 408, 218, 25}, true},
-        {"edHint", {650, 444, 596, 128}},          {"btPawns", {1152, 352, 94, 31}},
-        {"btHint", {1040, 589, 94, 31}},           {"btShow", {1152, 589, 94, 31}},
     };
+    const auto entry = [](const chess::layout::Box& box, bool caption = false) {
+        return Component{box.Name, Rect(box), caption};
+    };
+    const Component pictures[] = {
+        {"imBoard", {20, 20, 600, 600}},        {"imField1", {70, 512, 60, 60}},
+        {"imField8", {512, 512, 60, 60}},       {"imField33", {70, 259, 60, 60}},
+        {"imField40", {512, 259, 60, 60}},      {"imField57", {70, 70, 60, 60}},
+        {"imField64", {512, 70, 60, 60}},       {"imField29", {323, 323, 60, 60}},
+        {"imPiecesKing", {650, 259, 60, 60}},   {"imPiecesBishop2", {1070, 259, 60, 60}},
+        {"imPiecesPion1", {650, 329, 60, 60}},  {"imPiecesPion5", {890, 329, 60, 60}},
+        {"imPiecesPion8", {1070, 329, 60, 60}},
+    };
+    // The other components at their entries of the layout table.
+    const Component others[] = {entry(layout::PiecesCaption, true), entry(layout::Title, true),
+                                entry(layout::Instructions),        entry(layout::Instructions2),
+                                entry(layout::HintsCaption, true),  entry(layout::Hint),
+                                entry(layout::PawnsButton),         entry(layout::HintButton),
+                                entry(layout::ShowButton)};
+    std::vector<Component> components(std::begin(pictures), std::end(pictures));
+    components.insert(components.end(), std::begin(others), std::end(others));
     for (const auto& component : components) {
         const QWidget* widget = program.Child<QWidget>(component.Name);
         ASSERT_NE(widget, nullptr) << component.Name;

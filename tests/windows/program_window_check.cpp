@@ -31,6 +31,7 @@
 #include <string>
 
 #include "chess/window/board_geometry.h"
+#include "chess/window/window_layout.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -49,8 +50,8 @@ namespace {
 namespace geometry = chess::geometry;
 
 // The main window's client area below the menu bar: the size the program gives it.
-constexpr int ClientWidth = 1260;
-constexpr int ClientHeight = 629;
+constexpr int ClientWidth = chess::layout::MainWindow.Width;
+constexpr int ClientHeight = chess::layout::MainWindow.Height;
 
 int failures = 0;
 

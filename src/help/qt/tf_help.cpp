@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "chess/window/window_layout.h"
 #include "common/file_load_error.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_language.h"
@@ -26,17 +27,21 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing the main window ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(common::qt::UiFont(17));
-    setFixedSize(1032, 529);
-    move(402, 191);
+    setFixedSize(chess::layout::HelpWindow.Width, chess::layout::HelpWindow.Height);
+    move(chess::layout::HelpWindow.X, chess::layout::HelpWindow.Y);
 }
 
 // The title, the text box and the button, made when the window is first filled or shown: the
 // program starts without paying for the text box and its fixed-pitch font.
 void TfHelp::BuildContents() {
     if (Memo1) return;
+    using chess::layout::Box;
+    const auto place = [](QWidget* widget, const Box& box) {
+        widget->setObjectName(QLatin1String(box.Name));
+        widget->setGeometry(box.X, box.Y, box.Width, box.Height);
+    };
     stTitle = new QLabel(this);
-    stTitle->setObjectName(QStringLiteral("stTitle"));
-    stTitle->setGeometry(16, 16, 297, 32);
+    place(stTitle, chess::layout::HelpTitle);
     QFont titleFont = font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
@@ -44,8 +49,7 @@ void TfHelp::BuildContents() {
     FitTitle(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."));
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 56, 1016, 424);
+    place(Memo1, chess::layout::HelpText);
     Memo1->setReadOnly(true);
     Memo1->setFont(common::qt::HelpFont(17));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -53,8 +57,7 @@ void TfHelp::BuildContents() {
     Memo1->setTabChangesFocus(true);
 
     btClose = new QPushButton(QCoreApplication::translate("Quorvane", "Close"), this);
-    btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(930, 493, 94, 31);
+    place(btClose, chess::layout::CloseButton);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
 }
 
@@ -78,8 +81,9 @@ void TfHelp::SetTitle(const QString& title) {
 // right edge.
 void TfHelp::FitTitle(const QString& title) {
     stTitle->setText(title);
-    const int widest = width() - stTitle->x() - 8;
-    stTitle->resize(std::clamp(stTitle->sizeHint().width(), 297, widest), stTitle->height());
+    const int widest = width() - stTitle->x() - chess::layout::HelpMargin;
+    stTitle->resize(std::clamp(stTitle->sizeHint().width(), chess::layout::HelpTitle.Width, widest),
+                    stTitle->height());
 }
 
 namespace {

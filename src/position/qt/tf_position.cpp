@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "chess/window/window_layout.h"
 #include "common/qt/event_guard.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
@@ -15,21 +16,15 @@ namespace position {
 
 namespace {
 
-struct RadioButton {
-    const char* Name;
-    const char* Caption;
-    int Left, Top;
-};
-
-// By position number: three columns (openings, endgames, middle games) of two.
-constexpr chess::OneBasedArray<RadioButton, 6> RadioLayout{{{
-    {"rbPosOp1", QT_TRANSLATE_NOOP("Quorvane", " Opening I"), 10, 48},
-    {"rbPosOp2", QT_TRANSLATE_NOOP("Quorvane", " Opening II"), 10, 88},
-    {"rbPosEnd1", QT_TRANSLATE_NOOP("Quorvane", " Endgame I"), 194, 48},
-    {"rbPosEnd2", QT_TRANSLATE_NOOP("Quorvane", " Endgame II"), 194, 88},
-    {"rbPosMid1", QT_TRANSLATE_NOOP("Quorvane", " Middle game I"), 384, 48},
-    {"rbPosMid2", QT_TRANSLATE_NOOP("Quorvane", " Middle game II"), 384, 88},
-}}};
+// The radio buttons' captions by position number, in the order of the layout table.
+constexpr chess::OneBasedArray<const char*, 6> RadioCaptions{{
+    QT_TRANSLATE_NOOP("Quorvane", " Opening I"),
+    QT_TRANSLATE_NOOP("Quorvane", " Opening II"),
+    QT_TRANSLATE_NOOP("Quorvane", " Endgame I"),
+    QT_TRANSLATE_NOOP("Quorvane", " Endgame II"),
+    QT_TRANSLATE_NOOP("Quorvane", " Middle game I"),
+    QT_TRANSLATE_NOOP("Quorvane", " Middle game II"),
+}};
 
 } // namespace
 
@@ -39,27 +34,28 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(common::qt::UiFont(17));
-    setFixedSize(536, 173);
-    move(234, 143);
+    setFixedSize(chess::layout::Chooser.Width, chess::layout::Chooser.Height);
+    move(chess::layout::Chooser.X, chess::layout::Chooser.Y);
 
     Label1 =
         new QLabel(QCoreApplication::translate("Quorvane", "Select sample game position:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(10, 10);
+    Label1->setObjectName(QLatin1String(chess::layout::ChooserCaption.Name));
+    Label1->move(chess::layout::ChooserCaption.X, chess::layout::ChooserCaption.Y);
     Label1->adjustSize();
 
     for (int number = 1; number <= 6; ++number) {
-        const RadioButton& layout = RadioLayout[number];
-        auto* radio = new QRadioButton(common::qt::Translated(layout.Caption), this);
-        radio->setObjectName(QLatin1String(layout.Name));
-        radio->setGeometry(layout.Left, layout.Top, radio->sizeHint().width(), 27);
+        const chess::layout::Box& box = chess::layout::PositionRadios[number];
+        auto* radio = new QRadioButton(common::qt::Translated(RadioCaptions[number]), this);
+        radio->setObjectName(QLatin1String(box.Name));
+        radio->setGeometry(box.X, box.Y, radio->sizeHint().width(), box.Height);
         RadioButtons[number] = radio;
     }
     RadioButtons[selected_]->setChecked(true);
 
     btSelect = new QPushButton(QCoreApplication::translate("Quorvane", "Select"), this);
-    btSelect->setObjectName(QStringLiteral("btSelect"));
-    btSelect->setGeometry(429, 136, 94, 31);
+    const chess::layout::Box& select = chess::layout::SelectButton;
+    btSelect->setObjectName(QLatin1String(select.Name));
+    btSelect->setGeometry(select.X, select.Y, select.Width, select.Height);
     btSelect->setDefault(true);
     connect(btSelect, &QPushButton::clicked, this,
             [this] { common::qt::RunGuarded(this, [this] { btSelectClick(); }); });

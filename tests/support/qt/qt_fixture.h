@@ -5,6 +5,7 @@
 // BoxAnswerer (box_answerer.h).
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "chess/window/qt/program_windows.h"
+#include "chess/window/window_layout.h"
 #include "support/qt/box_answerer.h"
 
 class QAction;
@@ -98,5 +100,10 @@ std::string PictureAt(const Program& program, const QRect& geometry);
 // Where highlight frame `frame` stands and in which colour, as "e4 #00FF00" or "P1 #0000FF";
 // "hidden" when hidden.
 std::string FrameOn(const Program& program, int frame);
+
+// A window's or component's entry of the layout table as a rectangle.
+inline QRect Rect(const chess::layout::Box& box) {
+    return {box.X, box.Y, box.Width, box.Height};
+}
 
 } // namespace qt_testing

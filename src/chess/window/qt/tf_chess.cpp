@@ -23,6 +23,7 @@
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/piece_texts.h"
 #include "chess/window/qt/spoken_notice.h"
+#include "chess/window/window_layout.h"
 #include "common/qt/event_guard.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
@@ -115,6 +116,11 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
+// A component at its entry of the layout table, named by it.
+template <typename Widget> Widget* Place(Widget* widget, const layout::Box& box) {
+    return Place(widget, box.Name, box.X, box.Y, box.Width, box.Height);
+}
+
 } // namespace
 
 TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
@@ -126,7 +132,7 @@ TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
     CreateComponents();
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(4, 18);
+    move(layout::MainWindow.X, layout::MainWindow.Y);
     FormCreate();
     // The board from the keyboard, its cursor drawn above the frames.
     keys_ = new qt::BoardKeys(this, centralWidget(), notice_,
@@ -140,7 +146,7 @@ TfChess::~TfChess() = default;
 void TfChess::CreateComponents() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(1260, 629);
+    client->setFixedSize(layout::MainWindow.Width, layout::MainWindow.Height);
     const QFont font = common::qt::UiFont(17);
     client->setFont(font);
     setCentralWidget(client);
@@ -162,9 +168,9 @@ void TfChess::CreateComponents() {
                 [this, n] { RunAction([&] { training_.imFieldClick(n); }); });
     }
 
-    Label1 = Place(new QLabel(client), "Label1", 650, 224, 58, 25);
+    Label1 = Place(new QLabel(client), layout::PiecesCaption);
     Label1->setFont(PixelFont(font, 18, true));
-    Label1->setMinimumWidth(58);
+    Label1->setMinimumWidth(layout::PiecesCaption.Width);
     FitCaption(Label1, QCoreApplication::translate("Quorvane", "Pieces:"));
 
     for (int slot = 1; slot <= PiecesPerSide; ++slot) {
@@ -176,22 +182,22 @@ void TfChess::CreateComponents() {
                 [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
 
-    stTitle = Place(new QLabel(client), "stTitle", 650, 20, 289, 36);
+    stTitle = Place(new QLabel(client), layout::Title);
     stTitle->setFont(PixelFont(font, 20, true));
-    stTitle->setMinimumWidth(289);
-    edInstructions = Place(new qt::MemoBox(client), "edInstructions", 650, 56, 596, 33);
-    edInstructions2 = Place(new qt::MemoBox(client), "edInstructions2", 650, 100, 596, 104);
-    laHints = Place(new QLabel(client), "laHints", 650, 408, 218, 25);
+    stTitle->setMinimumWidth(layout::Title.Width);
+    edInstructions = Place(new qt::MemoBox(client), layout::Instructions);
+    edInstructions2 = Place(new qt::MemoBox(client), layout::Instructions2);
+    laHints = Place(new QLabel(client), layout::HintsCaption);
     laHints->setFont(PixelFont(font, 18, true));
-    laHints->setMinimumWidth(218);
-    edHint = Place(new qt::MemoBox(client), "edHint", 650, 444, 596, 128);
+    laHints->setMinimumWidth(layout::HintsCaption.Width);
+    edHint = Place(new qt::MemoBox(client), layout::Hint);
 
     btPawns = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client),
-                    "btPawns", 1152, 352, 94, 31);
+                    layout::PawnsButton);
     btHint = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client),
-                   "btHint", 1040, 589, 94, 31);
+                   layout::HintButton);
     btShow = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client),
-                   "btShow", 1152, 589, 94, 31);
+                   layout::ShowButton);
     connect(btPawns, &QPushButton::clicked, this, [this] { Guarded(&Training::btPawnsClick); });
     connect(btHint, &QPushButton::clicked, this, [this] { Guarded(&Training::btHintClick); });
     connect(btShow, &QPushButton::clicked, this, [this] { Guarded(&Training::btShowClick); });
