@@ -6,6 +6,7 @@
 #include "chess/model/notation.h"
 
 #include "chess/window/qt/picture_accessibility.h"
+#include "chess/window/qt/piece_texts.h"
 #include "common/qt/program_texts.h"
 
 namespace chess::qt {
@@ -18,7 +19,7 @@ QString FieldOf(Picture picture) {
 
 // "king": the piece a file shows, in the user's language.
 QString PieceWord(const PictureFile& file) {
-    return common::qt::Translated(PieceName(file.Piece->Kind));
+    return PieceText(file.Piece->Kind);
 }
 
 // Words ending in a full stop, an exclamation or a question mark stand alone; others get a

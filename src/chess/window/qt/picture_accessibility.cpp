@@ -41,8 +41,9 @@ QString FrameMeaning(int frame, FrameColor colour) {
     const bool red = colour == Red, yellow = colour == Yellow;
     const char* const invalid = QT_TRANSLATE_NOOP("Quorvane", "invalid");
     const char* const target = QT_TRANSLATE_NOOP("Quorvane", "target");
-    if (frame == 1) return Said(red ? invalid : QT_TRANSLATE_NOOP("Quorvane", "selected"));
-    if (frame == 2) {
+    if (frame == SelectionFrame)
+        return Said(red ? invalid : QT_TRANSLATE_NOOP("Quorvane", "selected"));
+    if (frame == VerdictFrame) {
         if (red) return Said(invalid);
         if (yellow) return Said(QT_TRANSLATE_NOOP("Quorvane", "capture"));
         return Said(colour == Green ? QT_TRANSLATE_NOOP("Quorvane", "valid move") : target);

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 
 #include <array>
-#include <string>
 
 #include "chess/model/notation.h"
+#include "common/qt/program_texts.h"
 #include "common/translatable.h"
 
 namespace chess::qt {
@@ -27,7 +27,7 @@ constexpr std::array<std::array<const char*, 2>, PieceKindCount> ColouredPieces{
 
 // The piece's word, which the notation table marks for translation.
 QString PieceText(PieceKind kind) {
-    return QCoreApplication::translate("Quorvane", std::string(PieceName(kind)).c_str());
+    return common::qt::Translated(PieceName(kind));
 }
 
 QString PieceText(Color colour, PieceKind kind) {

@@ -94,7 +94,7 @@ void TfChess::ShowMessage(std::string_view caption, std::string_view text, Messa
 // A screen reader tells the text with the click's outcome, lines joined into one.
 void TfChess::MessageKeptBack(std::string_view /*caption*/, std::string_view text,
                               MessageKind /*kind*/) {
-    speech_.MessageKeptBack(common::qt::Translated(text).replace(QLatin1String("\r\n"), " "));
+    speech_.MessageKeptBack(common::qt::Translated(text));
 }
 
 void TfChess::SetCaption(Caption caption, std::string_view text) {
