@@ -101,8 +101,7 @@ windows-check: windows-package
 	@tools/wine-ctest.sh $(WIN_BUILD) --output-on-failure -j $(JOBS)
 
 # The core and its tests alone, cross-built for Windows and run under Wine without a display:
-# the check that needs no Qt for Windows, which CI runs until the whole Windows check has passed
-# on a machine with Qt for Windows built.
+# a quick check that needs no Qt for Windows (make windows-check runs these tests too).
 WIN_CORE_BUILD ?= build-windows-core
 windows-core-check: deps
 	@cmake -S . -B $(WIN_CORE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_CORE_ONLY=ON \

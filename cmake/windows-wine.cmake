@@ -37,14 +37,32 @@ export WINEPREFIX='@CMAKE_BINARY_DIR@/wineprefix'
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml='
 export WINEPATH='@quorvane_wine_path@'
+# Qt's messages on stderr, as on Linux: without a console window Qt would hand them to the
+# debugger only, and a failing test would end without a word.
+export QT_FORCE_STDERR_LOGGING=1
 # The offscreen platform plugin reads its fonts from this folder: the program's own Liberation
 # fonts, which stand in for Arial and Consolas (tests/support/qt/qt_test_main.cpp).
 export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation2'
+
+# Wine hands a Windows program no variable named QT_... (nor HOME, TEMP, ...) of the Unix
+# environment, so that the Linux desktop's Qt settings stay out of Windows programs; it hands
+# on WINEQT_X as QT_X instead. Every QT_ setting of this environment (the font folder above,
+# and the platform that a test names) goes to the programs that way. Called just before Wine
+# starts a program.
+quorvane_hand_qt_settings_to_wine() {
+    for name in $(env | sed -n 's/^WINEQT_\([A-Za-z0-9_]*\)=.*/WINEQT_\1/p'); do
+        unset "$name"
+    done
+    for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+        export "WINE$name=$(printenv "$name")"
+    done
+}
 ]] @ONLY)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run CONTENT [[
 #!/bin/sh
 # Runs one Windows program of this build folder under Wine, without a display.
 . '@CMAKE_BINARY_DIR@/wine-env.sh'
+quorvane_hand_qt_settings_to_wine
 DISPLAY= exec wine "$@"
 ]] @ONLY)
 file(CHMOD ${CMAKE_BINARY_DIR}/wine-run

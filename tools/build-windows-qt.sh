@@ -51,7 +51,10 @@ qt_options=(
   -DFEATURE_xml=OFF
   -DFEATURE_gif=OFF
   -DFEATURE_ico=OFF
-  -DFEATURE_direct2d=OFF
+  # Direct2D stays on for what Qt Gui builds with it (the DirectWrite font engine and font
+  # database, which the windows platform plugin needs), but not its own platform plugin.
+  -DFEATURE_direct2d=ON
+  -DFEATURE_direct2d1_1=OFF
   -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
   # Third-party libraries from Qt's own tree. FreeType stays on: the offscreen platform plugin,
@@ -145,14 +148,26 @@ env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
   exit 1
 }
 
-# Progress: one line every 50 build steps; every other line (warnings, errors) as it comes.
-say "building with $jobs jobs"
-ninja -C "$build" -j "$jobs" 2>&1 |
-  awk '/^\[[0-9]+\/[0-9]+\]/ { n++; if (n % 50 == 0) { print "build-windows-qt: step " substr($1, 2, length($1) - 2); fflush() } next }
-       { print; fflush() }' >&2 || {
-  say "building failed; run again to go on where it stopped"
+# Progress: one line every 50 build steps. The compiler's output (thousands of warnings inside
+# Qt's own sources) goes to a log; when a step fails, the lines about the failure are shown.
+say "building with $jobs jobs; the compiler's output goes to $work/build.log"
+set +e
+ninja -C "$build" -j "$jobs" >"$work/build.log" 2>&1 &
+ninja_pid=$!
+while kill -0 "$ninja_pid" 2>/dev/null; do
+  sleep 20
+  grep -o '^\[[0-9]*/[0-9]*\]' "$work/build.log" | tail -n 1 | tr -d '[]' |
+    awk -v last="${last:-0}" -F/ '{ if (int($1 / 50) > int(last / 50)) print "build-windows-qt: step " $0 }' >&2
+  last="$(grep -o '^\[[0-9]*/' "$work/build.log" | tail -n 1 | tr -d '[/')"
+done
+wait "$ninja_pid"
+status=$?
+set -e
+if [ "$status" -ne 0 ]; then
+  grep -A 12 '^FAILED:' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
+  say "building failed; the whole log is $work/build.log; run again to go on where it stopped"
   exit 1
-}
+fi
 
 say "installing"
 cmake --install "$build" >"$work/install.log" 2>&1 || {

@@ -13,6 +13,7 @@ le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16 & 65535)); }
 # The width of a PNG: the big-endian number at bytes 16 to 19 of its header.
 png_width() { od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
 
+mkdir -p "$(dirname "$output")"
 {
     le16 0; le16 1; le16 $#                    # reserved, type icon, number of pictures
     offset=$((6 + 16 * $#))

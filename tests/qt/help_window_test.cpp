@@ -43,7 +43,10 @@ TEST(HelpWindow, HasItsCaptionsAndPlaces) {
     EXPECT_EQ(memo->geometry(), Rect(HelpText));
     EXPECT_TRUE(memo->isReadOnly());
     // The help text is fixed-pitch: characters of different shapes are equally wide.
-    EXPECT_EQ(QFontInfo(memo->font()).family(), common::qt::HelpFontFamily());
+    // (Under Windows' offscreen platform the tests have Liberation Mono stand in for it; Qt
+    // gives a stand-in's name in small letters.)
+    EXPECT_EQ(QFontInfo(memo->font()).family().toLower(),
+              QFont::substitute(common::qt::HelpFontFamily()).toLower());
     const QFontMetrics metrics(memo->font());
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance('W'));
     EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('m')), metrics.horizontalAdvance('W'));

@@ -2,7 +2,6 @@
 // Pictures that cannot be loaded: the error box names the file, the running command ends
 // there, and the program goes on.
 
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <algorithm>
@@ -24,7 +23,7 @@ TEST(PictureErrors, StartingWithoutPicturesReportsTheFirstAndOpensTheWindow) {
 
     ASSERT_EQ(watcher.Boxes.size(), 1u) << "the start-up ends at the first picture";
     EXPECT_EQ(watcher.Boxes[0].Icon, QMessageBox::Critical);
-    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_b.jpg"))
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains(Native("./res/empty_b.jpg")))
         << watcher.Boxes[0].Text.toStdString();
     EXPECT_TRUE(program.fChess.isVisible());
 
@@ -45,7 +44,7 @@ TEST(PictureErrors, AFileThatIsNoJpegEndsTheCommandAtThatPicture) {
 
     program.Choose("mOptionsColorBlack");
     ASSERT_EQ(watcher.Boxes.size(), 1u);
-    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/rook_bw.jpg"))
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains(Native("./res/rook_bw.jpg")))
         << watcher.Boxes[0].Text.toStdString();
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesQueen")), "queen_bw");
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imPiecesRook1")), "rook_wb")
@@ -69,9 +68,10 @@ using namespace qt_testing;
 TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
     RunFolder folder;
     Program program;
-    QFile white(QStringLiteral("res/empty_w.jpg"));
-    ASSERT_TRUE(white.open(QIODevice::ReadOnly));
-    folder.WriteFile(QStringLiteral("res/empty_b.jpg"), white.readAll());
+    // (Read whole and closed: Windows keeps an open file from being removed.)
+    const QByteArray white = folder.ReadFile(QStringLiteral("res/empty_w.jpg"));
+    ASSERT_FALSE(white.isEmpty());
+    folder.WriteFile(QStringLiteral("res/empty_b.jpg"), white);
     program.Choose("mChessPieces");
     EXPECT_EQ(ShownPicture(program.Child<QLabel>("imField1")), "empty_w");
 
@@ -79,7 +79,7 @@ TEST(PictureErrors, APictureThatChangesOrGoesWhileRunningIsReadAgain) {
     BoxAnswerer watcher;
     program.Choose("mChessPieces");
     ASSERT_EQ(watcher.Boxes.size(), 1u);
-    EXPECT_TRUE(watcher.Boxes[0].Text.contains("./res/empty_w.jpg"))
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains(Native("./res/empty_w.jpg")))
         << watcher.Boxes[0].Text.toStdString();
 }
 

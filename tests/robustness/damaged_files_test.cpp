@@ -132,7 +132,7 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
     Program program;
     ASSERT_EQ(answerer.Boxes.size(), 1u) << "the start-up ends at the damaged picture";
     EXPECT_EQ(answerer.Boxes[0].Icon, QMessageBox::Critical);
-    EXPECT_TRUE(answerer.Boxes[0].Text.contains(QLatin1String("./res/empty_b.jpg")))
+    EXPECT_TRUE(answerer.Boxes[0].Text.contains(Native("./res/empty_b.jpg")))
         << answerer.Boxes[0].Text.toStdString();
     EXPECT_TRUE(program.fChess.isVisible());
 
@@ -145,7 +145,7 @@ TEST_P(DamagedPicture, IsReportedByNameAndTheProgramGoesOn) {
     damage.Apply(folder, queen);
     program.Choose("mOptionsColorBlack");
     ASSERT_EQ(answerer.Boxes.size(), 2u);
-    EXPECT_TRUE(answerer.Boxes[1].Text.contains(QLatin1String("./res/queen_bw.jpg")))
+    EXPECT_TRUE(answerer.Boxes[1].Text.contains(Native("./res/queen_bw.jpg")))
         << answerer.Boxes[1].Text.toStdString();
     EXPECT_EQ(Shown(program, "imPiecesKing"), "king_bw") << "loaded before the damaged picture";
     EXPECT_EQ(Shown(program, "imPiecesQueen"), "queen_wb") << "keeps its picture";

@@ -8,7 +8,9 @@
 //       starts EXE in DIR; the main window shows the palette's pieces from res\; "Game opening"
 //       (Alt+C, O) shows the start position from res\; a click on e2 gives a blue frame, a
 //       click on e4 then a green one; saves the window as PNG; closes it with its close
-//       button's message and expects the program to end with exit code 0.
+//       button's message and expects the program to end with exit code 0. Then EXE --version:
+//       from a command line (its output taken by a pipe) it prints "quorvane VERSION"; started
+//       without one, as from a shortcut, it shows the same words in a message box.
 //   program_window_check --shortcut LNK
 //       starts the target of the shortcut LNK in the shortcut's working folder and checks that
 //       its main window shows the palette's pieces from res\; then closes it.
@@ -44,6 +46,9 @@
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+
+#define QUORVANE_WIDEN(text) L##text
+#define QUORVANE_WIDE(text) QUORVANE_WIDEN(text)
 
 namespace {
 
@@ -271,6 +276,125 @@ void Close(Started& started) {
     CloseHandle(started.Process.hProcess);
 }
 
+// The words "quorvane VERSION" that --version gives.
+const std::wstring VersionAnswer = L"quorvane " QUORVANE_WIDE(QUORVANE_VERSION);
+
+// EXE --version with its standard output on a pipe, as from a command line: the answer is
+// printed, and the program ends with 0 without a window.
+void CheckVersionPrinted(const QString& program) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+        Fail("cannot make a pipe");
+        return;
+    }
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    std::wstring commandLine =
+        L"\"" + QDir::toNativeSeparators(program).toStdWString() + L"\" --version";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = writeEnd;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    CloseHandle(writeEnd);
+    if (!started) {
+        CloseHandle(readEnd);
+        Fail("cannot start " + program.toStdString() + " --version");
+        return;
+    }
+    std::string output;
+    char buffer[256];
+    DWORD read = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        output.append(buffer, read);
+    CloseHandle(readEnd);
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
+        Fail("--version did not end within 20 s");
+        TerminateProcess(process.hProcess, 1);
+    } else {
+        GetExitCodeProcess(process.hProcess, &code);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    const std::string expected = QString::fromStdWString(VersionAnswer).toStdString();
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    if (output != expected) Fail("--version printed \"" + output + "\", not \"" + expected + "\"");
+    if (code != 0) Fail("--version ended with exit code " + std::to_string(code));
+}
+
+// The text of the static control in the message box `box` that holds `words`, if any.
+bool BoxSays(HWND box, const std::wstring& words) {
+    struct Search {
+        const std::wstring* Words;
+        bool Found;
+    } search{&words, false};
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t text[256] = {};
+            GetWindowTextW(child, text, 256);
+            if (std::wstring(text).find(*s->Words) != std::wstring::npos) s->Found = true;
+            return !s->Found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// EXE --version started without standard handles, as from a shortcut or Explorer: a message box
+// of the program shows the answer; its OK button ends the program with 0.
+void CheckVersionShown(const QString& program) {
+    std::wstring commandLine =
+        L"\"" + QDir::toNativeSeparators(program).toStdWString() + L"\" --version";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        Fail("cannot start " + program.toStdString() + " --version");
+        return;
+    }
+    struct Search {
+        DWORD ProcessId;
+        HWND Found;
+    } search{process.dwProcessId, nullptr};
+    const bool shown = WaitFor(30, [&] {
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == s->ProcessId && IsWindowVisible(window)) s->Found = window;
+                return s->Found == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.Found != nullptr;
+    });
+    if (!shown) {
+        Fail("--version without a command line showed no message box within 30 s");
+    } else {
+        if (!WaitFor(5, [&] { return BoxSays(search.Found, VersionAnswer); }))
+            Fail("the --version message box does not say \"" +
+                 QString::fromStdWString(VersionAnswer).toStdString() + "\"");
+        PostMessageW(search.Found, WM_COMMAND, IDOK, 0);
+    }
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
+        Fail("--version did not end within 20 s of its message box's OK");
+        TerminateProcess(process.hProcess, 1);
+    } else {
+        GetExitCodeProcess(process.hProcess, &code);
+        if (code != 0) Fail("--version ended with exit code " + std::to_string(code));
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 void CheckProgram(const QString& program, const QString& folder, const QString& screenshot) {
     Started started;
     if (!Start(program, folder, started)) return;
@@ -373,6 +497,8 @@ int main(int argc, char* argv[]) {
                !option(QStringLiteral("--folder")).isEmpty()) {
         CheckProgram(option(QStringLiteral("--program")), option(QStringLiteral("--folder")),
                      option(QStringLiteral("--screenshot")));
+        CheckVersionPrinted(option(QStringLiteral("--program")));
+        CheckVersionShown(option(QStringLiteral("--program")));
     } else {
         std::fprintf(stderr, "usage: program_window_check --program EXE --folder DIR "
                              "[--screenshot PNG] | --shortcut LNK\n");

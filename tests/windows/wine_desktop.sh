@@ -44,4 +44,5 @@ if [ ! -f "$WINEPREFIX/.fonts-replaced" ]; then
     touch "$WINEPREFIX/.fonts-replaced"
 fi
 
+quorvane_hand_qt_settings_to_wine
 "$@"

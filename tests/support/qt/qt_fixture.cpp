@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "chess/model/types.h"
+#include "chess/window/picture_files.h"
 
 namespace qt_testing {
 
@@ -43,6 +44,10 @@ int Distance(QColor a, QColor b) {
 }
 
 } // namespace
+
+QString Native(const char* path) {
+    return QString::fromStdString(chess::NativePath(path));
+}
 
 const QStringList& PictureNames() {
     static const QStringList names = [] {
@@ -110,7 +115,7 @@ QByteArray RunFolder::ReadFile(const QString& relativePath) const {
 }
 
 void RunFolder::Remove(const QString& relativePath) {
-    QFile::remove(dir_.filePath(relativePath));
+    EXPECT_TRUE(QFile::remove(dir_.filePath(relativePath))) << relativePath.toStdString();
 }
 
 std::string FontSetName() {

@@ -34,6 +34,10 @@ const QStringList& PictureNames();
 // fontconfig file that ctest gives ("minimal", "gnome"), or "the system's fonts".
 std::string FontSetName();
 
+// A picture's path ("./res/empty_b.jpg") as the program writes it on this system: with
+// backslashes on Windows.
+QString Native(const char* path);
+
 // The object name of the palette picture of slot 1..16: "imPiecesKing", "imPiecesQueen", ...,
 // "imPiecesPion8".
 const char* PaletteObjectName(int slot);

@@ -4,6 +4,7 @@
 // another one.
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -15,11 +16,21 @@ namespace {
 // The offscreen platform's screen is 800 x 600 unless configured, too small for the main
 // window, which would then be moved onto it. The tests get a desktop screen of 1920 x 1080.
 void UseDesktopSizedOffscreenScreen(QTemporaryFile& config) {
-    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open()) return;
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+#ifdef Q_OS_WIN
+    // The platform's arguments are split at every ':', so on Windows the file's name must hold
+    // no drive letter: the file is made in the current folder and named relative to it.
+    config.setFileTemplate(QStringLiteral("offscreen-screen-XXXXXX.json"));
+#endif
+    if (!config.open()) return;
     config.write(R"({"screens": [{"name": "OffscreenScreen", "x": 0, "y": 0, "width": 1920,
         "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     config.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    QString name = config.fileName();
+#ifdef Q_OS_WIN
+    name = QDir::current().relativeFilePath(name);
+#endif
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
 }
 
 // On Windows the offscreen platform knows only the fonts of the folder QT_QPA_FONTDIR (the

@@ -11,6 +11,12 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_WIN
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
 
 #include "common/file_load_error.h"
 
@@ -59,6 +65,27 @@ std::optional<PictureFiles::FileStamp> PictureFiles::StampOf(const std::string& 
     const timespec modified = status.st_mtim;
 #endif
     stamp.Modified = static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec;
+#elif defined(Q_OS_WIN)
+    // One look through the file itself: the volume's serial number and the file's index say
+    // which file the path reaches from here, as the device and file number do elsewhere.
+    const std::wstring name = QString::fromStdString(path).toStdWString();
+    const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION status{};
+    const bool known = GetFileInformationByHandle(file, &status);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    stamp.Device = status.dwVolumeSerialNumber;
+    stamp.File = join(status.nFileIndexHigh, status.nFileIndexLow);
+    stamp.Size = join(status.nFileSizeHigh, status.nFileSizeLow);
+    // In 100-nanosecond steps.
+    stamp.Modified = static_cast<std::int64_t>(
+        join(status.ftLastWriteTime.dwHighDateTime, status.ftLastWriteTime.dwLowDateTime));
 #else
     // Systems without file numbers: the file's absolute place stands for which file it is.
     std::error_code error;

@@ -32,7 +32,7 @@ class PictureFiles {
         std::uint64_t Device = 0, File = 0;
         std::filesystem::path Where;
         std::uintmax_t Size = 0;
-        std::int64_t Modified = 0; // nanoseconds, or the system's own unit without nanoseconds
+        std::int64_t Modified = 0; // nanoseconds, or the system's own unit (Windows: 100 ns)
 
         bool operator==(const FileStamp&) const = default;
     };
