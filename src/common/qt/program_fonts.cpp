@@ -25,8 +25,21 @@ QString HelpFontFamily() {
 #endif
 }
 
+// On Windows, where a machine lacks Arial, the system's own window family (Segoe UI on Windows
+// 10 and 11) comes next: Qt would otherwise take the first family it knows, whatever its kind.
+// Elsewhere fontconfig gives the stand-in.
+QStringList UiFontFamilies() {
+    QStringList families{UiFontFamily()};
+#ifdef Q_OS_WIN
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!system.isEmpty() && !families.contains(system)) families << system;
+#endif
+    return families;
+}
+
 QFont UiFont(int pixels) {
-    QFont font(UiFontFamily());
+    QFont font;
+    font.setFamilies(UiFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
@@ -75,7 +88,7 @@ QFont HelpFont(int pixels) {
 void UseProgramFonts() {
     KeepToFontFamilies({UiFontFamily(), HelpFontFamily()});
     QFont font = QApplication::font();
-    font.setFamilies({UiFontFamily()});
+    font.setFamilies(UiFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 }

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace common::qt {
 
@@ -16,6 +17,9 @@ QString UiFontFamily();
 // "Liberation Mono" ("Consolas" on Windows): the help text.
 QString HelpFontFamily();
 
+// The families that the windows' texts ask for, in order: the window family, and on Windows
+// then the system's own window family, for a machine that lacks Arial.
+QStringList UiFontFamilies();
 // The window font at `pixels` height.
 QFont UiFont(int pixels);
 // The fixed-pitch help font at `pixels` height: where the help family is missing, a stand-in
