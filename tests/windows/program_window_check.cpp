@@ -261,19 +261,26 @@ void ClickAt(QPoint screenPoint) {
     SendInput(2, press, sizeof(INPUT));
 }
 
+// Waits up to 20 s for `process` to end (`after` says what it was waiting for) and expects exit
+// code 0; a process that does not end is stopped. Closes the process's handles.
+void AwaitExit(PROCESS_INFORMATION& process, const std::string& after) {
+    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
+        Fail("the program did not end within 20 s " + after);
+        TerminateProcess(process.hProcess, 1);
+    } else {
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        if (code != 0)
+            Fail("the program ended with exit code " + std::to_string(code) + " " + after);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
 // Asks the window to close as its close button does, and expects the program to end with 0.
 void Close(Started& started) {
     PostMessageW(started.Window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(started.Process.hProcess, 20000) != WAIT_OBJECT_0) {
-        Fail("the program did not end within 20 s of closing its window");
-        TerminateProcess(started.Process.hProcess, 1);
-    } else {
-        DWORD code = 1;
-        GetExitCodeProcess(started.Process.hProcess, &code);
-        if (code != 0) Fail("the program ended with exit code " + std::to_string(code));
-    }
-    CloseHandle(started.Process.hThread);
-    CloseHandle(started.Process.hProcess);
+    AwaitExit(started.Process, "of closing its window");
 }
 
 // The words "quorvane VERSION" that --version gives.
@@ -311,20 +318,11 @@ void CheckVersionPrinted(const QString& program) {
     while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0)
         output.append(buffer, read);
     CloseHandle(readEnd);
-    DWORD code = 1;
-    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
-        Fail("--version did not end within 20 s");
-        TerminateProcess(process.hProcess, 1);
-    } else {
-        GetExitCodeProcess(process.hProcess, &code);
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    AwaitExit(process, "of printing its --version answer");
     const std::string expected = QString::fromStdWString(VersionAnswer).toStdString();
     while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
         output.pop_back();
     if (output != expected) Fail("--version printed \"" + output + "\", not \"" + expected + "\"");
-    if (code != 0) Fail("--version ended with exit code " + std::to_string(code));
 }
 
 // The text of the static control in the message box `box` that holds `words`, if any.
@@ -383,16 +381,7 @@ void CheckVersionShown(const QString& program) {
                  QString::fromStdWString(VersionAnswer).toStdString() + "\"");
         PostMessageW(search.Found, WM_COMMAND, IDOK, 0);
     }
-    DWORD code = 1;
-    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
-        Fail("--version did not end within 20 s of its message box's OK");
-        TerminateProcess(process.hProcess, 1);
-    } else {
-        GetExitCodeProcess(process.hProcess, &code);
-        if (code != 0) Fail("--version ended with exit code " + std::to_string(code));
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    AwaitExit(process, "of its --version message box's OK");
 }
 
 void CheckProgram(const QString& program, const QString& folder, const QString& screenshot) {
