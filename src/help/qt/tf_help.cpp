@@ -13,6 +13,7 @@
 
 #include "chess/window/window_layout.h"
 #include "common/file_load_error.h"
+#include "common/qt/layout_place.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_language.h"
 #include "common/qt/screen_fit.h"
@@ -35,13 +36,9 @@ TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 // program starts without paying for the text box and its fixed-pitch font.
 void TfHelp::BuildContents() {
     if (Memo1) return;
-    using chess::layout::Box;
-    const auto place = [](QWidget* widget, const Box& box) {
-        widget->setObjectName(QLatin1String(box.Name));
-        widget->setGeometry(box.X, box.Y, box.Width, box.Height);
-    };
+    using common::qt::PlaceAt;
     stTitle = new QLabel(this);
-    place(stTitle, chess::layout::HelpTitle);
+    PlaceAt(stTitle, chess::layout::HelpTitle);
     QFont titleFont = font();
     titleFont.setPixelSize(20);
     titleFont.setBold(true);
@@ -49,7 +46,7 @@ void TfHelp::BuildContents() {
     FitTitle(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."));
 
     Memo1 = new QPlainTextEdit(this);
-    place(Memo1, chess::layout::HelpText);
+    PlaceAt(Memo1, chess::layout::HelpText);
     Memo1->setReadOnly(true);
     Memo1->setFont(common::qt::HelpFont(17));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -57,7 +54,7 @@ void TfHelp::BuildContents() {
     Memo1->setTabChangesFocus(true);
 
     btClose = new QPushButton(QCoreApplication::translate("Quorvane", "Close"), this);
-    place(btClose, chess::layout::CloseButton);
+    PlaceAt(btClose, chess::layout::CloseButton);
     connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "chess/window/window_layout.h"
 #include "common/qt/event_guard.h"
+#include "common/qt/layout_place.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
 #include "common/qt/screen_fit.h"
@@ -52,10 +53,9 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     }
     RadioButtons[selected_]->setChecked(true);
 
-    btSelect = new QPushButton(QCoreApplication::translate("Quorvane", "Select"), this);
-    const chess::layout::Box& select = chess::layout::SelectButton;
-    btSelect->setObjectName(QLatin1String(select.Name));
-    btSelect->setGeometry(select.X, select.Y, select.Width, select.Height);
+    btSelect = common::qt::PlaceAt(
+        new QPushButton(QCoreApplication::translate("Quorvane", "Select"), this),
+        chess::layout::SelectButton);
     btSelect->setDefault(true);
     connect(btSelect, &QPushButton::clicked, this,
             [this] { common::qt::RunGuarded(this, [this] { btSelectClick(); }); });

@@ -25,6 +25,7 @@
 #include "chess/window/qt/spoken_notice.h"
 #include "chess/window/window_layout.h"
 #include "common/qt/event_guard.h"
+#include "common/qt/layout_place.h"
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_texts.h"
 #include "common/qt/screen_fit.h"
@@ -118,7 +119,7 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 
 // A component at its entry of the layout table, named by it.
 template <typename Widget> Widget* Place(Widget* widget, const layout::Box& box) {
-    return Place(widget, box.Name, box.X, box.Y, box.Width, box.Height);
+    return common::qt::PlaceAt(widget, box);
 }
 
 } // namespace
