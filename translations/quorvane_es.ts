@@ -613,13 +613,12 @@ Versión 1.0</translation>
         <source>%1 removed from %2</source>
         <translation>%1 quitado de %2</translation>
     </message>
-    <message>
-        <source>1 target: %1</source>
-        <translation>1 casilla: %1</translation>
-    </message>
-    <message>
-        <source>%1 targets: %2</source>
-        <translation>%1 casillas: %2</translation>
+    <message numerus="yes">
+        <source>%n targets: %1</source>
+        <translation>
+            <numerusform>%n casilla: %1</numerusform>
+            <numerusform>%n casillas: %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

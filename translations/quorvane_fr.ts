@@ -613,13 +613,12 @@ Version 1.0</translation>
         <source>%1 removed from %2</source>
         <translation>%1 retiré de %2</translation>
     </message>
-    <message>
-        <source>1 target: %1</source>
-        <translation>1 case visée : %1</translation>
-    </message>
-    <message>
-        <source>%1 targets: %2</source>
-        <translation>%1 cases visées : %2</translation>
+    <message numerus="yes">
+        <source>%n targets: %1</source>
+        <translation>
+            <numerusform>%n case visée : %1</numerusform>
+            <numerusform>%n cases visées : %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

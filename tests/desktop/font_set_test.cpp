@@ -99,7 +99,9 @@ TEST(FontSet, HoldsEveryCharacterOfTheProgramsTexts) {
     ASSERT_FALSE(files.isEmpty()) << QUORVANE_TRANSLATIONS_DIR;
     for (const QString& file : files) {
         const QString texts = CatalogueTexts(catalogues.filePath(file));
-        EXPECT_GT(texts.size(), 1000) << file.toStdString();
+        // The English catalogue holds only the plural forms of the counted sentences.
+        const bool pluralsOnly = file == QLatin1String("quorvane_en.ts");
+        EXPECT_GT(texts.size(), pluralsOnly ? 10 : 1000) << file.toStdString();
         for (const bool bold : {false, true}) {
             QFont font = common::qt::UiFont(17);
             font.setBold(bold);

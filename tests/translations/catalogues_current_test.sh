@@ -17,7 +17,10 @@ for ts in "$source_dir"/translations/quorvane_*.ts; do
     status=1
   fi
   cp "$ts" "$scratch/$name"
-  "$lupdate" -silent -locations none "$source_dir/src" -ts "$scratch/$name"
+  # The English catalogue holds only the plural forms.
+  plurals=()
+  [ "$name" = quorvane_en.ts ] && plurals=(-pluralonly)
+  "$lupdate" -silent -locations none "${plurals[@]}" "$source_dir/src" -ts "$scratch/$name"
   if grep -n -B2 'type="\(unfinished\|obsolete\|vanished\)"' "$scratch/$name"; then
     echo "FAIL: $name lacks texts that the sources mark, or keeps texts they no longer have"
     status=1

@@ -36,8 +36,16 @@ QString UseLanguage(const QLocale& locale) {
     Remove(catalogues.Program);
     Remove(catalogues.Qt);
     catalogues.Language.clear();
-    // English is the program's own language: no catalogue, whatever a file might say.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return {};
+    // English is the program's own language: its catalogue holds only the plural forms of the
+    // counted sentences, and the language stays the sources' own.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+        auto plurals = std::make_unique<QTranslator>();
+        if (plurals->load(QStringLiteral(":/translations/quorvane_en.qm"))) {
+            QCoreApplication::installTranslator(plurals.get());
+            catalogues.Program = std::move(plurals);
+        }
+        return {};
+    }
 
     auto program = std::make_unique<QTranslator>();
     if (!program->load(locale, QStringLiteral("quorvane"), QStringLiteral("_"),

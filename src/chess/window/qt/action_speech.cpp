@@ -149,12 +149,9 @@ QString ActionSpeech::Finish() const {
         for (int frame = FirstTargetFrame; frame <= FrameCount; ++frame)
             if (frames_[frame].Shown && frames_[frame].At.Kind == PictureKind::Field)
                 fields << FieldOf(frames_[frame].At);
-        const QString list = fields.join(QStringLiteral(", "));
-        parts << Sentence(fields.size() == 1
-                              ? QCoreApplication::translate("Quorvane", "1 target: %1").arg(list)
-                              : QCoreApplication::translate("Quorvane", "%1 targets: %2")
-                                    .arg(fields.size())
-                                    .arg(list));
+        const int count = static_cast<int>(fields.size());
+        parts << Sentence(QCoreApplication::translate("Quorvane", "%n targets: %1", "", count)
+                              .arg(fields.join(QStringLiteral(", "))));
     }
     if (loaded_.size() <= 2) {
         const QString placed = Placement();
