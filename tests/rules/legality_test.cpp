@@ -14,6 +14,7 @@
 #include "chess/rules/piece_moves.h"
 #include "legality.h"
 #include "rules_fixture.h"
+#include "support/test_notation.h"
 
 using namespace rules_test;
 using chess::Square;

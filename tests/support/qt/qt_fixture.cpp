@@ -16,6 +16,7 @@
 
 #include "chess/model/types.h"
 #include "chess/window/picture_files.h"
+#include "support/test_notation.h"
 
 namespace qt_testing {
 
