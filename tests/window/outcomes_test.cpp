@@ -46,45 +46,99 @@ const std::string OpeningTitle = "mode Game opening moves. | Try the moves at th
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Outcomes,
-    ::testing::Values(
-        Road{"ModeStart", nullptr, [](Outcomes& o) { o.Logic().mChessBeginClick(); },
-             {OpeningTitle}},
-        Road{"PaletteChoice", [](Outcomes& o) { o.SetupMode(); }, [](Outcomes& o) { o.Logic().imPiecesClick(2); },
-             {"chosen white queen"}},
-        Road{"SetupPlacement", [](Outcomes& o) { o.SetupMode(); o.Logic().imPiecesClick(2); },
-             [](Outcomes& o) { o.Click("d1"); }, {"placed queen d1"}},
-        Road{"SetupOnAnotherKindsSquare",
-             [](Outcomes& o) { o.SetupMode(); o.Logic().imPiecesClick(2); },
-             [](Outcomes& o) { o.Click("e1"); }, {"judged e1 invalid move"}},
-        Road{"PieceMovementPlacementWithPromotionKeptBack",
-             [](Outcomes& o) { o.InfoOff(); o.Logic().imPiecesClick(9); },
-             [](Outcomes& o) { o.Click("e8"); },
-             {"placed pawn e8", "kept back A white pawn arrived at row 8 will be promoted!"}},
-        Road{"PieceMovementTakenOff", [](Outcomes& o) { o.Place(1, "h8"); },
-             [](Outcomes& o) { o.Click("h8"); }, {"taken off king h8"}},
-        Road{"PieceMovementJudged", [](Outcomes& o) { o.Place(3, "a1"); },
-             [](Outcomes& o) { o.Click("a8"); }, {"judged a8 valid move"}},
-        Road{"Selection", [](Outcomes& o) { o.Opening(); }, [](Outcomes& o) { o.Click("e2"); },
-             {"selected e2 white pawn"}},
-        Road{"Verdict", [](Outcomes& o) { o.Opening(); o.Click("e2"); },
-             [](Outcomes& o) { o.Click("e5"); }, {"judged e5 invalid move"}},
-        Road{"Unselection", [](Outcomes& o) { o.Opening(); o.Click("e2"); },
-             [](Outcomes& o) { o.Click("e2"); }, {"unselected e2 white pawn"}},
-        Road{"ShowTargets", [](Outcomes& o) { o.Opening(); o.Click("g1"); },
-             [](Outcomes& o) { o.Logic().btShowClick(); }, {"targets f3 h3"}},
-        Road{"Hint", [](Outcomes& o) { o.Opening(); o.Click("g1"); },
-             [](Outcomes& o) { o.Logic().btHintClick(); },
-             {"hint " + HintText({TrainingMode::Begin, PieceKind::Knight})}},
-        Road{"CastlingKingSelected", [](Outcomes& o) { o.Castling(); }, [](Outcomes& o) { o.Click("e1"); },
-             {"selected e1 white king"}},
-        Road{"CastlingKingMovedWithTheNoticeKeptBack",
-             [](Outcomes& o) { o.Castling(); o.InfoOff(); o.Click("e1"); },
-             [](Outcomes& o) { o.Click("g1"); },
-             {"placed king g1", "kept back This move starts kingside castling"}},
-        Road{"CastlingWrongTarget", [](Outcomes& o) { o.Castling(); o.Click("e1"); },
-             [](Outcomes& o) { o.Click("d1"); }, {"judged d1 invalid move"}},
-        Road{"ARookFirstIsRefusedByItsBoxAlone", [](Outcomes& o) { o.Castling(); },
-             [](Outcomes& o) { o.Click("a1"); }, {}}),
+    ::testing::Values(Road{"ModeStart",
+                           nullptr,
+                           [](Outcomes& o) { o.Logic().mChessBeginClick(); },
+                           {OpeningTitle}},
+                      Road{"PaletteChoice",
+                           [](Outcomes& o) { o.SetupMode(); },
+                           [](Outcomes& o) { o.Logic().imPiecesClick(2); },
+                           {"chosen white queen"}},
+                      Road{"SetupPlacement",
+                           [](Outcomes& o) {
+                               o.SetupMode();
+                               o.Logic().imPiecesClick(2);
+                           },
+                           [](Outcomes& o) { o.Click("d1"); },
+                           {"placed queen d1"}},
+                      Road{"SetupOnAnotherKindsSquare",
+                           [](Outcomes& o) {
+                               o.SetupMode();
+                               o.Logic().imPiecesClick(2);
+                           },
+                           [](Outcomes& o) { o.Click("e1"); },
+                           {"judged e1 invalid move"}},
+                      Road{"PieceMovementPlacementWithPromotionKeptBack",
+                           [](Outcomes& o) {
+                               o.InfoOff();
+                               o.Logic().imPiecesClick(9);
+                           },
+                           [](Outcomes& o) { o.Click("e8"); },
+                           {"placed pawn e8",
+                            "kept back A white pawn arrived at row 8 will be promoted!"}},
+                      Road{"PieceMovementTakenOff",
+                           [](Outcomes& o) { o.Place(1, "h8"); },
+                           [](Outcomes& o) { o.Click("h8"); },
+                           {"taken off king h8"}},
+                      Road{"PieceMovementJudged",
+                           [](Outcomes& o) { o.Place(3, "a1"); },
+                           [](Outcomes& o) { o.Click("a8"); },
+                           {"judged a8 valid move"}},
+                      Road{"Selection",
+                           [](Outcomes& o) { o.Opening(); },
+                           [](Outcomes& o) { o.Click("e2"); },
+                           {"selected e2 white pawn"}},
+                      Road{"Verdict",
+                           [](Outcomes& o) {
+                               o.Opening();
+                               o.Click("e2");
+                           },
+                           [](Outcomes& o) { o.Click("e5"); },
+                           {"judged e5 invalid move"}},
+                      Road{"Unselection",
+                           [](Outcomes& o) {
+                               o.Opening();
+                               o.Click("e2");
+                           },
+                           [](Outcomes& o) { o.Click("e2"); },
+                           {"unselected e2 white pawn"}},
+                      Road{"ShowTargets",
+                           [](Outcomes& o) {
+                               o.Opening();
+                               o.Click("g1");
+                           },
+                           [](Outcomes& o) { o.Logic().btShowClick(); },
+                           {"targets f3 h3"}},
+                      Road{"Hint",
+                           [](Outcomes& o) {
+                               o.Opening();
+                               o.Click("g1");
+                           },
+                           [](Outcomes& o) { o.Logic().btHintClick(); },
+                           {"hint " + HintText({TrainingMode::Begin, PieceKind::Knight})}},
+                      Road{"CastlingKingSelected",
+                           [](Outcomes& o) { o.Castling(); },
+                           [](Outcomes& o) { o.Click("e1"); },
+                           {"selected e1 white king"}},
+                      Road{"CastlingKingMovedWithTheNoticeKeptBack",
+                           [](Outcomes& o) {
+                               o.Castling();
+                               o.InfoOff();
+                               o.Click("e1");
+                           },
+                           [](Outcomes& o) { o.Click("g1"); },
+                           {"placed king g1", "kept back This move starts kingside castling"}},
+                      Road{"CastlingWrongTarget",
+                           [](Outcomes& o) {
+                               o.Castling();
+                               o.Click("e1");
+                           },
+                           [](Outcomes& o) { o.Click("d1"); },
+                           {"judged d1 invalid move"}},
+                      Road{"ARookFirstIsRefusedByItsBoxAlone",
+                           [](Outcomes& o) { o.Castling(); },
+                           [](Outcomes& o) { o.Click("a1"); },
+                           {}}),
     [](const ::testing::TestParamInfo<Road>& param) { return std::string(param.param.Name); });
 
 } // namespace

@@ -81,10 +81,9 @@ struct MessageKeptBack {
 
 } // namespace outcome
 
-using Outcome =
-    std::variant<outcome::ModeStarted, outcome::HintShown, outcome::TargetsFramed,
-                 outcome::PiecePlaced, outcome::PieceTakenOff, outcome::PaletteChosen,
-                 outcome::PieceSelected, outcome::PieceUnselected, outcome::FieldJudged,
-                 outcome::MessageKeptBack>;
+using Outcome = std::variant<outcome::ModeStarted, outcome::HintShown, outcome::TargetsFramed,
+                             outcome::PiecePlaced, outcome::PieceTakenOff, outcome::PaletteChosen,
+                             outcome::PieceSelected, outcome::PieceUnselected, outcome::FieldJudged,
+                             outcome::MessageKeptBack>;
 
 } // namespace chess
