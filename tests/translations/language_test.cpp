@@ -95,6 +95,7 @@ TEST_F(Language, TheWindowsSpeakIt) {
     QTest::mouseClick(program.Child<QWidget>("imPiecesPion1"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField49"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField57"), Qt::LeftButton);
+    SettleBoxes();
     ASSERT_EQ(answerer.Boxes.size(), 1u);
     EXPECT_EQ(answerer.Boxes[0].Title, Text(expected.PromotionCaption));
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
