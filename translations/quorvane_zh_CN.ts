@@ -613,7 +613,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Select sample game position:</source>
-        <translation>选择一个实战局面：</translation>
+        <translation>选择一个示例局面：</translation>
     </message>
     <message>
         <source>Select</source>
