@@ -144,7 +144,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>Шахматы с самого начала — пробуй сам:<byte value="xd"/>
+        <translation>Интерактивное знакомство с шахматами для тех, кто начинает с нуля:<byte value="xd"/>
 узнай, как расставить фигуры на доске и как они ходят.<byte value="xd"/>
 <byte value="xd"/>
 Версия 1.0</translation>
