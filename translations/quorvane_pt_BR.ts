@@ -291,7 +291,7 @@ Versão 1.0</translation>
     </message>
     <message>
         <source>Game position moves.</source>
-        <translation>Lances em uma posição de jogo.</translation>
+        <translation>Lances na posição de jogo.</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
