@@ -366,7 +366,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>empty</source>
-        <translation>खाली</translation>
+        <translation>ख़ाली</translation>
     </message>
     <message>
         <source>invalid</source>
