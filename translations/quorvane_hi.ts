@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>Showing kingside castling with white pieces and queenside castling with black pieces...</source>
-        <translation>ऐसी दिखती है सफ़ेद की छोटी कैसलिंग और काले की लंबी कैसलिंग…</translation>
+        <translation>देखो: सफ़ेद की छोटी कैसलिंग और काले की लंबी कैसलिंग…</translation>
     </message>
     <message>
         <source>Showing queenside castling with white pieces and kingside castling with black pieces...</source>
-        <translation>ऐसी दिखती है सफ़ेद की लंबी कैसलिंग और काले की छोटी कैसलिंग…</translation>
+        <translation>देखो: सफ़ेद की लंबी कैसलिंग और काले की छोटी कैसलिंग…</translation>
     </message>
     <message>
         <source>This move starts kingside castling</source>
@@ -203,7 +203,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>प्यादे एक बार में सिर्फ़ एक खाना आगे चलते हैं। सिर्फ़ अपनी सबसे पहली चाल में वे दो खाने आगे भी चल सकते हैं। दूसरे मोहरों के ऊपर से कूदना मना है। प्यादे मोहरा सिर्फ़ तिरछे आगे वाले एक खाने पर मारते हैं।</translation>
+        <translation>प्यादे एक बार में सिर्फ़ एक खाना आगे चलते हैं। सिर्फ़ अपनी सबसे पहली चाल में वे दो खाने आगे भी चल सकते हैं। दूसरे मोहरों के ऊपर से कूदना मना है। प्यादे सिर्फ़ तिरछे आगे वाले एक खाने पर ही मोहरा मारते हैं।</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
@@ -279,11 +279,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>Game opening moves.</source>
-        <translation>शुरुआत की चालें।</translation>
+        <translation>खेल की शुरुआत की चालें।</translation>
     </message>
     <message>
         <source>Try the moves at the opening of the game. There are only 20 for each color!</source>
-        <translation>खेल की शुरुआत की चालें चलकर देखो। हर रंग के पास सिर्फ़ 20 चालें हैं!</translation>
+        <translation>बाज़ी की पहली चालें चलकर देखो। हर रंग के पास सिर्फ़ 20 चालें हैं!</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
