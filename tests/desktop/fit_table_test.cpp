@@ -109,14 +109,12 @@ void ExpectButtonFits(const QPushButton* button) {
 }
 
 // Each test works in a run folder, in the language the texts are measured in:
-// QUORVANE_TEST_LANGUAGE ("de"), English without it. The language is chosen before the
-// windows are created, as the program chooses it before its windows.
+// QUORVANE_TEST_LANGUAGE ("de"), English without it. The test's main chooses it before the
+// fonts and the windows, as the program does.
 class InTestLanguage : public ::testing::Test {
   protected:
     void SetUp() override {
-        const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
-        if (language.isEmpty()) return;
-        ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
+        ASSERT_EQ(common::qt::CurrentLanguage(), qEnvironmentVariable("QUORVANE_TEST_LANGUAGE"));
     }
 
   private:

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include "common/qt/font_set.h"
+#include "common/qt/program_language.h"
 
 namespace common::qt {
 
@@ -25,15 +26,66 @@ QString HelpFontFamily() {
 #endif
 }
 
-// On Windows, where a machine lacks Arial, the system's own window family (Segoe UI on Windows
-// 10 and 11) comes next: Qt would otherwise take the first family it knows, whatever its kind.
-// Elsewhere fontconfig gives the stand-in.
+namespace {
+
+// The families that draw a script the program's own two fonts lack, by the languages that
+// write in it: on Linux from Debian's Noto packages (fonts-noto-cjk, fonts-noto-ui-core, whose
+// UI families have the line height of the boxes), on Windows the system's own. Where a script
+// has no fixed-pitch font (Arabic, Devanagari) its help texts line nothing up in columns; the
+// CJK help texts line up in a fixed-pitch CJK family, whose Latin letters are half as wide as
+// its ideographs, so that family draws the whole help text.
+struct ScriptFonts {
+    const char* Language;
+    const char* Ui;   // the windows' texts, after the program's own family
+    const char* Help; // the help text
+    bool HelpAlone;   // the help family draws every letter of the help text
+};
+
+#ifdef Q_OS_WIN
+constexpr ScriptFonts Scripts[] = {
+    {"zh_CN", "Microsoft YaHei", "NSimSun", true},
+    {"ja", "Yu Gothic UI", "MS Gothic", true},
+    {"ar", "Segoe UI", "Segoe UI", false},
+    {"hi", "Nirmala UI", "Nirmala UI", false},
+};
+#else
+constexpr ScriptFonts Scripts[] = {
+    {"zh_CN", "Noto Sans CJK SC", "Noto Sans Mono CJK SC", true},
+    {"ja", "Noto Sans CJK JP", "Noto Sans Mono CJK JP", true},
+    {"ar", "Noto Sans Arabic UI", "Noto Sans Arabic UI", false},
+    {"hi", "Noto Sans Devanagari UI", "Noto Sans Devanagari UI", false},
+};
+#endif
+
+// The script fonts of the language in use, or none.
+const ScriptFonts* ScriptOfLanguage() {
+    const QString language = CurrentLanguage();
+    for (const ScriptFonts& script : Scripts)
+        if (language == QLatin1String(script.Language)) return &script;
+    return nullptr;
+}
+
+} // namespace
+
+// The program's family, then the script's family of the language in use. On Windows, where a
+// machine lacks either, the system's own window family (Segoe UI on Windows 10 and 11) comes
+// last: Qt would otherwise take the first family it knows, whatever its kind. Elsewhere
+// fontconfig gives the stand-in.
 QStringList UiFontFamilies() {
     QStringList families{UiFontFamily()};
+    if (const ScriptFonts* script = ScriptOfLanguage()) families << QLatin1String(script->Ui);
 #ifdef Q_OS_WIN
     const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (!system.isEmpty() && !families.contains(system)) families << system;
 #endif
+    return families;
+}
+
+QStringList HelpFontFamilies() {
+    const ScriptFonts* script = ScriptOfLanguage();
+    if (script && script->HelpAlone) return {QLatin1String(script->Help)};
+    QStringList families{HelpFontFamily()};
+    if (script) families << QLatin1String(script->Help);
     return families;
 }
 
@@ -66,7 +118,8 @@ bool LinesUp(const QFont& font) {
 // the style hint and the pitch asked for; then the first family that lines up is taken: the
 // system's fixed font, then the families marked fixed-pitch.
 QFont HelpFont(int pixels) {
-    QFont font(HelpFontFamily());
+    QFont font;
+    font.setFamilies(HelpFontFamilies());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
@@ -79,14 +132,16 @@ QFont HelpFont(int pixels) {
         if (QFontDatabase::isFixedPitch(family)) standIns << family;
     for (const QString& family : standIns) {
         QFont standIn = font;
-        standIn.setFamilies({family});
+        standIn.setFamilies(QStringList{family} + HelpFontFamilies().mid(1));
         if (LinesUp(standIn)) return standIn;
     }
     return font;
 }
 
 void UseProgramFonts() {
-    KeepToFontFamilies({UiFontFamily(), HelpFontFamily()});
+    QStringList families = UiFontFamilies() + HelpFontFamilies();
+    families.removeDuplicates();
+    KeepToFontFamilies(families);
     QFont font = QApplication::font();
     font.setFamilies(UiFontFamilies());
     font.setStyleHint(QFont::SansSerif);
