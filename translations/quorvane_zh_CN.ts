@@ -167,11 +167,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>后可以沿一个方向走直线，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。</translation>
+        <translation>后可以朝一个方向一直走，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>后可以沿一个方向走直线，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。你不能跳过别的棋子。</translation>
+        <translation>后可以朝一个方向一直走，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。你不能跳过别的棋子。</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
