@@ -343,7 +343,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>%1, not selected</source>
-        <translation>%1，未选中</translation>
+        <translation>%1，已取消选中</translation>
     </message>
     <message>
         <source>%1 on %2</source>
