@@ -167,11 +167,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>后可以沿一个方向走直线，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。</translation>
+        <translation>后可以朝一个方向一直走，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>后可以沿一个方向走直线，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。你不能跳过别的棋子。</translation>
+        <translation>后可以朝一个方向一直走，想走多远就走多远：向前、向后、向两边或斜着走（其实就是车和象的走法合在一起）。你不能跳过别的棋子。</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -195,23 +195,23 @@ Version 1.0</source>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
-        <translation>兵每次只能向前走一格，只有第一步可以向前走两格。</translation>
+        <translation>兵每次只能向前走一格；每个兵走第一步时，也可以向前走两格。</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces.</source>
-        <translation>兵每次只能向前走一格，只有第一步可以向前走两格。你不能跳过别的棋子。</translation>
+        <translation>兵每次只能向前走一格；每个兵走第一步时，也可以向前走两格。你不能跳过别的棋子。</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>兵每次只能向前走一格，只有第一步可以向前走两格。你不能跳过别的棋子。兵只能吃斜前方一格的棋子。</translation>
+        <translation>兵每次只能向前走一格；每个兵走第一步时，也可以向前走两格。你不能跳过别的棋子。兵只能吃斜前方一格的棋子。</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>第 2 横线和第 7 横线摆满兵，别的棋子摆在第 1 横线和第 8 横线。车放在角上，马紧挨着车，再往里是象。王放在“e”直线，后放在“d”直线。记住：后总是站在和自己同色的格子上（白后在白格，黑后在黑格）。</translation>
+        <translation>第 2 横线和第 7 横线摆满兵，别的棋子摆在第 1 横线和第 8 横线。车放在角上，马紧挨着车，再往里是象。王放在“e”直线上，后放在“d”直线上。记住：后总是站在和自己同色的格子上（白后在白格，黑后在黑格）。</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>王车易位就是：王向一边走两格，再把这一边角上的车走到王的另一侧，紧挨着王。更多内容请看国际象棋帮助。</translation>
+        <translation>王车易位就是：王向一边走两格，再把这一边角上的车走到王的另一侧，紧挨着王。更多内容请看“国际象棋帮助”。</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -303,11 +303,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
-        <translation>白兵永远不能在第 1 横线！</translation>
+        <translation>白兵永远不能站在第 1 横线上！</translation>
     </message>
     <message>
         <source>A black pawn can never be at row 8!</source>
-        <translation>黑兵永远不能在第 8 横线！</translation>
+        <translation>黑兵永远不能站在第 8 横线上！</translation>
     </message>
     <message>
         <source>A white pawn arrived at row 8 will be promoted!</source>
@@ -343,7 +343,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>%1, not selected</source>
-        <translation>%1，未选中</translation>
+        <translation>%1，已取消选中</translation>
     </message>
     <message>
         <source>%1 on %2</source>
