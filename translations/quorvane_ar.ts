@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>This move would put the white king into check!</source>
-        <translation>بعد هذه النقلة يصبح الملك الأبيض في كش!</translation>
+        <translation>لو لعبت هذه النقلة لصار الملك الأبيض في كش!</translation>
     </message>
     <message>
         <source>This move would put the black king into check!</source>
-        <translation>بعد هذه النقلة يصبح الملك الأسود في كش!</translation>
+        <translation>لو لعبت هذه النقلة لصار الملك الأسود في كش!</translation>
     </message>
     <message>
         <source>Promotion</source>
@@ -207,7 +207,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>تقف البيادق في الصف 2 أو 7، والقطع الأخرى في الصف 1 أو 8. القلعتان في الزاويتين، وبجانبهما الحصانان، ثم الفيلان. يقف الملك في العمود «e»، والوزير في العمود «d»، والقاعدة أن الوزير يقف دائمًا على مربع من لونه (الوزير الأبيض على الأبيض، والوزير الأسود على الأسود).</translation>
+        <translation>تقف البيادق في الصف 2 للأبيض وفي الصف 7 للأسود، والقطع الأخرى في الصف 1 للأبيض وفي الصف 8 للأسود. القلعتان في الزاويتين، وبجانبهما الحصانان، ثم الفيلان. يقف الملك في العمود «e»، والوزير في العمود «d»، والقاعدة أن الوزير يقف دائمًا على مربع من لونه (الوزير الأبيض على الأبيض، والوزير الأسود على الأسود).</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
@@ -299,7 +299,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>انقر على قطعة. عندما يظهر حولها إطار أزرق، انقر على المربع الذي تريد أن تنقلها إليه. الإطار الأخضر لنقلة صحيحة، والأصفر لنقلة صحيحة تأخذ قطعة، والأحمر لنقلة خاطئة، ومنها كل نقلة تضع ملكك في كش. لإلغاء اختيار القطعة، انقر عليها مرة أخرى.</translation>
+        <translation>انقر على قطعة. عندما يظهر حولها إطار أزرق، انقر على المربع الذي تريد أن تنقلها إليه. الإطار الأخضر لنقلة صحيحة، والأصفر لنقلة صحيحة تأخذ قطعة، والأحمر لنقلة خاطئة، ومنها كل نقلة تضع ملك صاحبها في كش. لإلغاء اختيار القطعة، انقر عليها مرة أخرى.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -578,7 +578,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>An unexpected error ended the last action.</source>
-        <translation>أوقف خطأ غير متوقع العملية الأخيرة.</translation>
+        <translation>توقفت العملية الأخيرة بسبب خطأ غير متوقع.</translation>
     </message>
     <message>
         <source>Close</source>
