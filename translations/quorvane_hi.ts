@@ -271,7 +271,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>राजा पर क्लिक करो। जब उस पर नीला घेरा आ जाए, तो उस खाने पर क्लिक करो जहाँ उसे चलाना है। फिर किसी एक हाथी के साथ भी यही करो। सही चालें सच में चली जाती हैं, ग़लत चालों पर लाल घेरा आता है। दोबारा शुरू करने के लिए “शतरंज” मेनू में फिर से “कैसलिंग” चुनो। </translation>
+        <translation>राजा पर क्लिक करो। जब उस पर नीला घेरा आ जाए, तो उस खाने पर क्लिक करो जहाँ उसे चलाना है। फिर जिस तरफ़ राजा गया, उसी तरफ़ के हाथी के साथ भी यही करो। सही चालें सच में चली जाती हैं, ग़लत चालों पर लाल घेरा आता है। दोबारा शुरू करने के लिए “शतरंज” मेनू में फिर से “कैसलिंग” चुनो। </translation>
     </message>
     <message>
         <source>Castling hints.</source>
