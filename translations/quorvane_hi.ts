@@ -478,7 +478,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>बाहर निकलो(&amp;X)</translation>
+        <translation>प्रोग्राम बंद करो(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
