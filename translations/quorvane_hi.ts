@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&quot;Quorvane&quot; quick start.</source>
-        <translation>“Quorvane” के पहले क़दम।</translation>
+        <translation>“Quorvane” के साथ पहले क़दम।</translation>
     </message>
     <message>
         <source>Chess game help.</source>
@@ -144,7 +144,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>बिल्कुल नए खिलाड़ियों के लिए शतरंज, ख़ुद करके सीखो:<byte value="xd"/>
+        <translation>बिल्कुल नए खिलाड़ियों के लिए शतरंज – ख़ुद करके देखो:<byte value="xd"/>
 सीखो कि शतरंज का बोर्ड कैसे सजाते हैं और मोहरे कैसे चलते हैं।<byte value="xd"/>
 <byte value="xd"/>
 संस्करण 1.0</translation>
