@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>&quot;Quorvane&quot; quick start.</source>
-        <translation>“Quorvane” के पहले क़दम।</translation>
+        <translation>“Quorvane” के साथ पहले क़दम।</translation>
     </message>
     <message>
         <source>Chess game help.</source>
@@ -144,7 +144,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>बिल्कुल नए खिलाड़ियों के लिए शतरंज, ख़ुद करके सीखो:<byte value="xd"/>
+        <translation>बिल्कुल नए खिलाड़ियों के लिए शतरंज – ख़ुद करके देखो:<byte value="xd"/>
 सीखो कि शतरंज का बोर्ड कैसे सजाते हैं और मोहरे कैसे चलते हैं।<byte value="xd"/>
 <byte value="xd"/>
 संस्करण 1.0</translation>
@@ -187,11 +187,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>ऊँट जितनी दूर चाहें चल सकते हैं, पर सिर्फ़ तिरछा। इसलिए हर ऊँट जिस रंग (हल्के या गहरे) के खाने से शुरू करता है, हमेशा उसी रंग के खानों पर रहता है।</translation>
+        <translation>ऊँट जितनी दूर चाहें चल सकते हैं, पर सिर्फ़ तिरछे। इसलिए हर ऊँट जिस रंग (हल्के या गहरे) के खाने से शुरू करता है, हमेशा उसी रंग के खानों पर रहता है।</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>ऊँट जितनी दूर चाहें चल सकते हैं, पर सिर्फ़ तिरछा। इसलिए हर ऊँट जिस रंग (हल्के या गहरे) के खाने से शुरू करता है, हमेशा उसी रंग के खानों पर रहता है। दूसरे मोहरों के ऊपर से कूदना मना है।</translation>
+        <translation>ऊँट जितनी दूर चाहें चल सकते हैं, पर सिर्फ़ तिरछे। इसलिए हर ऊँट जिस रंग (हल्के या गहरे) के खाने से शुरू करता है, हमेशा उसी रंग के खानों पर रहता है। दूसरे मोहरों के ऊपर से कूदना मना है।</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
@@ -207,7 +207,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>पंक्ति 2 और 7 पर प्यादे आते हैं, बाक़ी मोहरे पंक्ति 1 और 8 पर। हाथी कोनों में आते हैं, उनके बग़ल में घोड़े, फिर ऊँट। राजा “e” कॉलम पर आता है, वज़ीर “d” कॉलम पर। याद रखो: वज़ीर हमेशा अपने ही रंग के खाने पर खड़ा होता है (सफ़ेद वज़ीर सफ़ेद पर, काला वज़ीर काले पर)।</translation>
+        <translation>पंक्ति 2 और 7 पर प्यादे आते हैं, बाक़ी मोहरे पंक्ति 1 और 8 पर। हाथी कोनों में आते हैं, उनके बग़ल में घोड़े, फिर ऊँट। राजा “e” कॉलम पर आता है, वज़ीर “d” कॉलम पर। याद रखो: वज़ीर हमेशा अपने ही रंग के खाने पर खड़ा होता है (सफ़ेद वज़ीर हल्के खाने पर, काला वज़ीर गहरे खाने पर)।</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
@@ -215,19 +215,19 @@ Version 1.0</source>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
-        <translation>नियम: अपने ही मोहरे मारना मना है।</translation>
+        <translation>आम नियम: अपने ही मोहरे मारना मना है।</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces.</source>
-        <translation>नियम: अपने ही मोहरे मारना मना है। घोड़े को छोड़कर कोई भी मोहरा दूसरे मोहरों के ऊपर से नहीं कूद सकता।</translation>
+        <translation>आम नियम: अपने ही मोहरे मारना मना है। घोड़े को छोड़कर कोई भी मोहरा दूसरे मोहरों के ऊपर से नहीं कूद सकता।</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>नियम: अपने ही मोहरे मारना मना है। घोड़े को छोड़कर कोई भी मोहरा दूसरे मोहरों के ऊपर से नहीं कूद सकता। ऐसी चाल मना है जिसके बाद तुम्हारा राजा शह में हो।</translation>
+        <translation>आम नियम: अपने ही मोहरे मारना मना है। घोड़े को छोड़कर कोई भी मोहरा दूसरे मोहरों के ऊपर से नहीं कूद सकता। ऐसी चाल मना है जिसके बाद तुम्हारा राजा शह में हो।</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>नियम: अपने ही मोहरे मारना मना है। ऐसी चाल मना है जिसके बाद तुम्हारा राजा शह में हो।</translation>
+        <translation>आम नियम: अपने ही मोहरे मारना मना है। ऐसी चाल मना है जिसके बाद तुम्हारा राजा शह में हो।</translation>
     </message>
     <message>
         <source>Chessboard setup.</source>
@@ -271,7 +271,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>राजा पर क्लिक करो। जब उस पर नीला घेरा आ जाए, तो उस खाने पर क्लिक करो जहाँ उसे चलाना है। फिर किसी एक हाथी के साथ भी यही करो। सही चालें सच में चली जाती हैं, ग़लत चालों पर लाल घेरा आता है। दोबारा शुरू करने के लिए “शतरंज” मेनू में फिर से “कैसलिंग” चुनो। </translation>
+        <translation>राजा पर क्लिक करो। जब उस पर नीला घेरा आ जाए, तो उस खाने पर क्लिक करो जहाँ उसे चलाना है। फिर जिस तरफ़ राजा गया, उसी तरफ़ के हाथी के साथ भी यही करो। सही चालें सच में चली जाती हैं, ग़लत चालों पर लाल घेरा आता है। दोबारा शुरू करने के लिए “शतरंज” मेनू में फिर से “कैसलिंग” चुनो। </translation>
     </message>
     <message>
         <source>Castling hints.</source>
@@ -478,7 +478,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>बाहर निकलो(&amp;X)</translation>
+        <translation>प्रोग्राम बंद करो(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
