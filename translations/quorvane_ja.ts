@@ -144,7 +144,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>はじめての人が、さわって学べるチェス入門です：<byte value="xd"/>
+        <translation>はじめての人が、さわって学べるチェス入門です。<byte value="xd"/>
 チェス盤へのコマのならべ方と、コマの動かし方を学べます。<byte value="xd"/>
 <byte value="xd"/>
 バージョン 1.0</translation>
@@ -187,11 +187,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>ビショップは、ななめになら好きなだけ進めます。だから、最初の色（明るいか暗いか）のマスから出ません。</translation>
+        <translation>ビショップは、ななめになら好きなだけ進めます。だから、明るいマスから始めたビショップはずっと明るいマスに、暗いマスから始めたビショップはずっと暗いマスにいます。</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>ビショップは、ななめになら好きなだけ進めます。だから、最初の色（明るいか暗いか）のマスから出ません。ほかのコマは飛びこえられません。</translation>
+        <translation>ビショップは、ななめになら好きなだけ進めます。だから、明るいマスから始めたビショップはずっと明るいマスに、暗いマスから始めたビショップはずっと暗いマスにいます。ほかのコマは飛びこえられません。</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
@@ -207,11 +207,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>2段目と7段目にはポーンを、ほかのコマは1段目と8段目にならべます。ルークは角、そのとなりにナイト、その次にビショップです。キングは「e」の列、クイーンは「d」の列です。クイーンはいつも自分と同じ色のマスに置きます（白のクイーンは白いマス、黒のクイーンは黒いマス）。</translation>
+        <translation>2段目と7段目にはポーンを、1段目と8段目にはほかのコマをならべます。ルークは角、そのとなりにナイト、その次にビショップです。キングは「e」の列、クイーンは「d」の列です。クイーンはいつも自分と同じ色のマスに置きます（白のクイーンは白いマス、黒のクイーンは黒いマス）。</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>キャスリングでは、まずキングを横に2マス動かします。次に、その側の角のルークを、キングの反対側のすぐとなりに動かします。くわしくは、チェスのヘルプを読んでください。</translation>
+        <translation>キャスリングでは、まずキングを横に2マス動かします。次に、そちら側の角のルークを、キングを飛びこえて、反対側のすぐとなりに動かします。くわしくは、「ヘルプ」メニューの「チェスのヘルプ」を読んでください。</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -255,7 +255,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>コマをクリックして青い枠がついたら、置きたい盤のマスをクリックします。次に、行き先のマスをクリックします。緑は動かせる手、赤は動かせない手です。盤のコマをクリックすると、片づけます。</translation>
+        <translation>コマをクリックして青い枠がついたら、置きたい盤のマスをクリックします。次に、行き先のマスをクリックします。緑の枠は動かせる手、赤の枠は動かせない手です。盤の上のコマをクリックすると、そのコマを片づけます。</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
@@ -271,7 +271,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>キングをクリックして青い枠がついたら、行き先のマスをクリックします。ルークも同じです。動かせる手は本当に動き、動かせない手は赤の枠です。やり直すには「チェス(C)」メニューの「キャスリング(C)」を選びます。 </translation>
+        <translation>キングをクリックして青い枠がついたら、行き先のマスをクリックします。次に、ルークも同じようにします。正しい手ならコマが本当に動き、まちがった手には赤い枠がつきます。やり直すには「チェス」メニューの「キャスリング」をもう一度選びます。 </translation>
     </message>
     <message>
         <source>Castling hints.</source>
@@ -287,7 +287,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>コマをクリックして青い枠がついたら、行き先のマスをクリックします。緑は動かせる手、赤は動かせない手です。選ぶのをやめるには、そのコマをもう一度クリックします。 </translation>
+        <translation>コマをクリックして青い枠がついたら、行き先のマスをクリックします。緑の枠は動かせる手、赤の枠は動かせない手です。選ぶのをやめるには、そのコマをもう一度クリックします。 </translation>
     </message>
     <message>
         <source>Game position moves.</source>
@@ -299,7 +299,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>コマをクリックして青い枠がついたら、行き先をクリックします。緑は動かせる手、黄色はコマを取る手、赤は動かせない手（自分のキングがチェックになる手も）です。コマをもう一度クリックすると、選ぶのをやめます。</translation>
+        <translation>コマをクリックして青い枠がついたら、行き先をクリックします。緑の枠は動かせる手、黄色の枠はコマを取る手、赤の枠は動かせない手（自分のキングがチェックされてしまう手も）です。コマをもう一度クリックすると、選ぶのをやめます。</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -397,7 +397,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>disabled</source>
-        <translation>使えない</translation>
+        <translation>選べない</translation>
     </message>
     <message>
         <source>palette: %1</source>
