@@ -144,7 +144,7 @@
 Learn how to set up the chess board and how to move the chess pieces.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0</source>
-        <translation>Gli scacchi da provare, per chi comincia proprio da zero:<byte value="xd"/>
+        <translation>Un&apos;introduzione interattiva agli scacchi per chi comincia da zero:<byte value="xd"/>
 impara a sistemare i pezzi sulla scacchiera e a muoverli.<byte value="xd"/>
 <byte value="xd"/>
 Versione 1.0</translation>
@@ -211,7 +211,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>Nell&apos;arrocco il re si sposta di due caselle verso una torre. Poi quella torre scavalca il re e si mette proprio accanto a lui, dall&apos;altra parte. Trovi altri dettagli nell&apos;aiuto sugli scacchi.</translation>
+        <translation>Nell&apos;arrocco il re si sposta di due caselle verso una torre. Poi quella torre scavalca il re e si mette proprio accanto a lui, dall&apos;altra parte. Trovi altri dettagli in «Aiuto sugli scacchi».</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -255,7 +255,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>Clicca su un pezzo. Quando ha la cornice blu, clicca sulla casella dove vuoi metterlo. Poi clicca sulla casella dove vuoi muoverlo. Le mosse valide hanno la cornice verde, quelle non valide la cornice rossa. Clicca sul pezzo nella scacchiera per toglierlo.</translation>
+        <translation>Clicca su un pezzo. Quando ha la cornice blu, clicca sulla casella dove vuoi metterlo. Poi clicca sulla casella dove vuoi muoverlo. Le mosse valide hanno la cornice verde, quelle non valide la cornice rossa. Per toglierlo, clicca sul pezzo che sta sulla scacchiera.</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
