@@ -152,7 +152,7 @@ TEST_F(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
 
     // The help text: its own fixed-pitch family, every character equally wide.
     const QFont help = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
-    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamily());
+    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamilies().first());
     const QFontMetrics metrics(help);
     for (const QChar c : QStringLiteral("imW.0"))
         EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << c.toLatin1();

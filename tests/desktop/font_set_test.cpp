@@ -62,7 +62,8 @@ QString CatalogueTexts() {
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
                 texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
+        EXPECT_FALSE(xml.hasError())
+            << name.toStdString() << ": " << xml.errorString().toStdString();
     }
     EXPECT_GT(texts.size(), 1000);
     return texts;
@@ -92,7 +93,8 @@ std::string Missing(const QFont& font, const QString& texts) {
     for (const QString& family : font.families()) {
         QFont one = font;
         one.setFamilies({family});
-        if (QFontInfo(one).family() != family) missing += QStringLiteral("[%1 missing]").arg(family);
+        if (QFontInfo(one).family() != family)
+            missing += QStringLiteral("[%1 missing]").arg(family);
         families << QRawFont::fromFont(one);
     }
     for (const char32_t c : texts.toUcs4()) {
@@ -113,8 +115,7 @@ TEST(FontSet, KeepsToTheProgramsFamiliesWhereAllAreInstalled) {
         expected.insert(family);
     EXPECT_EQ(FontFamilies(), expected);
     EXPECT_EQ(QFontInfo(common::qt::UiFont(17)).family(), common::qt::UiFontFamily());
-    EXPECT_EQ(QFontInfo(common::qt::HelpFont(17)).family(),
-              common::qt::HelpFontFamilies().first());
+    EXPECT_EQ(QFontInfo(common::qt::HelpFont(17)).family(), common::qt::HelpFontFamilies().first());
 }
 
 // Window texts (menus, captions, boxes, help titles) in the window families, regular and bold;

@@ -19,10 +19,13 @@ set(QUORVANE_FONT_SET_DIR ${PROJECT_BINARY_DIR}/font-sets)
 set(quorvane_fonts_ui truetype/liberation2/LiberationSans-*) # fonts-liberation2
 set(quorvane_fonts_help truetype/liberation2/LiberationMono-*) # fonts-liberation2
 # The families the program adds for the scripts that Liberation lacks (program_fonts.cpp):
-# Noto Sans CJK and Noto Sans Mono CJK (fonts-noto-cjk), Noto Sans Arabic UI and Noto Sans
-# Devanagari UI (fonts-noto-ui-core).
-set(quorvane_fonts_scripts opentype/noto/NotoSansCJK-* truetype/noto/NotoSansArabicUI-*
-    truetype/noto/NotoSansDevanagariUI-*)
+# WenQuanYi Micro Hei (fonts-wqy-microhei), IPA Gothic (fonts-ipafont-gothic), DejaVu Sans
+# (fonts-dejavu-core), FreeSans (fonts-freefont-ttf), and for the Chinese help text Noto Sans
+# Mono CJK SC (fonts-noto-cjk).
+set(quorvane_fonts_scripts truetype/wqy/wqy-microhei.ttc opentype/ipafont-gothic/*
+    opentype/noto/NotoSansCJK-Regular.ttc opentype/noto/NotoSansCJK-Bold.ttc
+    truetype/dejavu/DejaVuSans.ttf truetype/dejavu/DejaVuSans-Bold.ttf
+    truetype/freefont/FreeSans.ttf truetype/freefont/FreeSansBold.ttf)
 set(quorvane_fonts_cantarell opentype/cantarell/*) # fonts-cantarell
 set(quorvane_fonts_noto # fonts-noto-core: its Latin, Greek and Cyrillic families
     truetype/noto/NotoSans-Regular.ttf truetype/noto/NotoSans-Bold.ttf

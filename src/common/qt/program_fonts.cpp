@@ -29,11 +29,14 @@ QString HelpFontFamily() {
 namespace {
 
 // The families that draw a script the program's own two fonts lack, by the languages that
-// write in it: on Linux from Debian's Noto packages (fonts-noto-cjk, fonts-noto-ui-core, whose
-// UI families have the line height of the boxes), on Windows the system's own. Where a script
-// has no fixed-pitch font (Arabic, Devanagari) its help texts line nothing up in columns; the
-// CJK help texts line up in a fixed-pitch CJK family, whose Latin letters are half as wide as
-// its ideographs, so that family draws the whole help text.
+// write in it: on Linux from Debian's packages, on Windows the system's own. The boxes of the
+// windows hold one line of Liberation Sans at 17 pixels (20 pixels high), so the Linux families
+// are ones whose lines are no taller: WenQuanYi Micro Hei (fonts-wqy-microhei), IPA P Gothic
+// (fonts-ipafont-gothic), DejaVu Sans (fonts-dejavu-core), FreeSans (fonts-freefont-ttf). The
+// help texts of Chinese and Japanese take Noto Sans Mono CJK SC (fonts-noto-cjk) and IPA Gothic.
+// Where a script has no fixed-pitch font (Arabic, Devanagari) its help texts line nothing up in
+// columns; the Chinese and Japanese help texts line up in a fixed-pitch family whose Latin
+// letters are half as wide as its ideographs, so that family draws the whole help text.
 struct ScriptFonts {
     const char* Language;
     const char* Ui;   // the windows' texts, after the program's own family
@@ -50,10 +53,10 @@ constexpr ScriptFonts Scripts[] = {
 };
 #else
 constexpr ScriptFonts Scripts[] = {
-    {"zh_CN", "Noto Sans CJK SC", "Noto Sans Mono CJK SC", true},
-    {"ja", "Noto Sans CJK JP", "Noto Sans Mono CJK JP", true},
-    {"ar", "Noto Sans Arabic UI", "Noto Sans Arabic UI", false},
-    {"hi", "Noto Sans Devanagari UI", "Noto Sans Devanagari UI", false},
+    {"zh_CN", "WenQuanYi Micro Hei", "Noto Sans Mono CJK SC", true},
+    {"ja", "IPAPGothic", "IPAGothic", true},
+    {"ar", "DejaVu Sans", "DejaVu Sans", false},
+    {"hi", "FreeSans", "FreeSans", false},
 };
 #endif
 
@@ -122,7 +125,10 @@ QFont HelpFont(int pixels) {
     font.setFamilies(HelpFontFamilies());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(pixels);
+    // A CJK family's Latin letters are half as wide as its ideographs only at an even size:
+    // at 17 pixels they round to 9 and the ideographs to 17, and the columns would drift.
+    const ScriptFonts* script = ScriptOfLanguage();
+    font.setPixelSize(script && script->HelpAlone ? pixels + pixels % 2 : pixels);
     // No ligatures: a stand-in such as Nimbus Mono PS draws "fi" and "ff" as one glyph of one
     // column, which would move the rest of the line a column to the left.
     font.setStyleStrategy(QFont::PreferNoShaping);

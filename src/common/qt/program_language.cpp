@@ -55,9 +55,8 @@ QString UseLanguage(const QLocale& locale) {
     QCoreApplication::installTranslator(program.get());
     catalogues.Program = std::move(program);
     // The catalogue's own name: "de" for quorvane_de.qm, "pt_BR" for quorvane_pt_BR.qm.
-    catalogues.Language = QFileInfo(catalogues.Program->filePath())
-                              .completeBaseName()
-                              .section(QLatin1Char('_'), 1);
+    catalogues.Language =
+        QFileInfo(catalogues.Program->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
 
     // Qt's own texts (the standard buttons); the program works without them.
     auto qtbase = std::make_unique<QTranslator>();
