@@ -212,6 +212,14 @@ TEST_F(FitTable, EveryModeTextFitsItsBox) {
     EXPECT_TRUE(watcher.Boxes.empty());
 }
 
+// Where a widget begins, measured from the edge where its window's text begins: its left edge,
+// or, where the window runs right to left, its distance from the right edge.
+int StartOf(const QWidget* widget) {
+    return widget->isRightToLeft()
+               ? widget->parentWidget()->width() - widget->x() - widget->width()
+               : widget->x();
+}
+
 // The chooser's label and radio captions lie inside the chooser, each radio caption inside
 // its column, and no caption is higher than its button.
 TEST_F(FitTable, TheChoosersCaptionsFitIt) {
@@ -219,7 +227,7 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     const position::TfPosition& chooser = program.fPosition;
 
     const QLabel* label = chooser.findChild<QLabel*>("Label1");
-    EXPECT_LE(label->x() + label->sizeHint().width(), chooser.width());
+    EXPECT_LE(StartOf(label) + label->sizeHint().width(), chooser.width());
     const struct {
         const char* Name;
         int Right; // where the next column begins, or the chooser's width
@@ -234,9 +242,9 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     for (const auto& radio : radios) {
         const auto* button = chooser.findChild<QRadioButton*>(radio.Name);
         const QSize needed = button->sizeHint();
-        EXPECT_LE(button->x() + needed.width(), radio.Right) << radio.Name;
+        EXPECT_LE(StartOf(button) + needed.width(), radio.Right) << radio.Name;
         EXPECT_LE(needed.height(), button->height()) << radio.Name;
-        std::printf("  %-10s ends at %d of %d\n", radio.Name, button->x() + needed.width(),
+        std::printf("  %-10s ends at %d of %d\n", radio.Name, StartOf(button) + needed.width(),
                     radio.Right);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "chess/model/one_based_array.h"
@@ -16,14 +17,27 @@
 namespace chess::layout {
 
 // A window's place on the screen and size, or a component's place and size in its window.
-// A width of 0 means as wide as the component's caption needs.
+// A width of 0 means as wide as the component's caption needs. In a language written from
+// right to left the window runs right to left: every component's place is mirrored within its
+// window, but for the field pictures, which keep their places on the board picture (a1 stays
+// at the bottom left) and move with it.
 struct Box {
     const char* Name;
     int X = 0;
     int Y = 0;
     int Width = 0;
     int Height = 0;
+    bool Mirrored = true; // mirrored in a window that runs right to left
 };
+
+// Which way a window runs.
+enum class Direction : std::uint8_t { LeftToRight, RightToLeft };
+
+// The left edge of a component `width` wide whose place is `x` in a window `windowWidth` wide
+// that runs in `direction`.
+constexpr int LeftEdge(int x, int width, int windowWidth, Direction direction) {
+    return direction == Direction::RightToLeft ? windowWidth - x - width : x;
+}
 
 // The main window: its place, the size of its client area, and the components in it. The
 // captions are as wide as given here, or wider where the font needs more room.
@@ -43,11 +57,19 @@ inline constexpr auto FieldNames = [] {
     }
     return names;
 }();
-constexpr Box FieldPicture(int number) {
+// Where the picture stands in a main window that runs in `direction`: on the board, wherever
+// the board stands.
+constexpr Box FieldPicture(int number, Direction direction = Direction::LeftToRight) {
     const Square square = SquareOf(number);
     const geometry::Point at = geometry::FieldPosition(square.Col, square.Row);
-    return {FieldNames.at(static_cast<std::size_t>(number - 1)).data(), at.X, at.Y,
-            geometry::PictureSize, geometry::PictureSize};
+    const int boardShift =
+        LeftEdge(BoardPicture.X, BoardPicture.Width, MainWindow.Width, direction) - BoardPicture.X;
+    return {FieldNames.at(static_cast<std::size_t>(number - 1)).data(),
+            at.X + boardShift,
+            at.Y,
+            geometry::PictureSize,
+            geometry::PictureSize,
+            false};
 }
 
 // The palette pictures by slot.

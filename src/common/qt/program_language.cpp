@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -30,9 +31,8 @@ void Remove(std::unique_ptr<QTranslator>& translator) {
     translator.reset();
 }
 
-} // namespace
-
-QString UseLanguage(const QLocale& locale) {
+// Installs the catalogues of `locale` in place of the last ones; the language chosen.
+QString ChooseCatalogues(const QLocale& locale) {
     Catalogues& catalogues = InUse();
     Remove(catalogues.Program);
     Remove(catalogues.Qt);
@@ -66,6 +66,21 @@ QString UseLanguage(const QLocale& locale) {
         catalogues.Qt = std::move(qtbase);
     }
     return catalogues.Language;
+}
+
+// The windows run the way the language is written: right to left for Arabic.
+void RunWindowsLike(const QString& language) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
+}
+
+} // namespace
+
+QString UseLanguage(const QLocale& locale) {
+    const QString language = ChooseCatalogues(locale);
+    RunWindowsLike(language);
+    return language;
 }
 
 QString UseSystemLanguage() {

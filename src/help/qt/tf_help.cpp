@@ -75,12 +75,12 @@ void TfHelp::SetTitle(const QString& title) {
 
 // The title in its design width, or wider where a translation needs more room: a fixed width
 // would cut the end off a longer title. The row above the text box is free up to the window's
-// right edge.
+// far edge (the right one, or the left where the window runs right to left).
 void TfHelp::FitTitle(const QString& title) {
     stTitle->setText(title);
-    const int widest = width() - stTitle->x() - chess::layout::HelpMargin;
-    stTitle->resize(std::clamp(stTitle->sizeHint().width(), chess::layout::HelpTitle.Width, widest),
-                    stTitle->height());
+    const int widest = width() - chess::layout::HelpTitle.X - chess::layout::HelpMargin;
+    common::qt::ResizeFromTextStart(
+        stTitle, std::clamp(stTitle->sizeHint().width(), chess::layout::HelpTitle.Width, widest));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/cursor_mark.h"
 #include "chess/window/qt/spoken_notice.h"
+#include "common/qt/layout_place.h"
 
 namespace chess::qt {
 
@@ -102,11 +103,11 @@ void BoardKeys::Arrow(int key) {
         HiddenSlots hidden{};
         for (int slot = 1; slot <= PiecesPerSide; ++slot)
             hidden[slot] = pictureOf_(PalettePicture(slot))->isHidden();
-        const CursorKey direction = key == Qt::Key_Left    ? CursorKey::Left
-                                    : key == Qt::Key_Right ? CursorKey::Right
-                                    : key == Qt::Key_Up    ? CursorKey::Up
-                                                           : CursorKey::Down;
-        at_ = MoveCursor(at_, direction, hidden);
+        const CursorKey arrow = key == Qt::Key_Left    ? CursorKey::Left
+                                : key == Qt::Key_Right ? CursorKey::Right
+                                : key == Qt::Key_Up    ? CursorKey::Up
+                                                       : CursorKey::Down;
+        at_ = MoveCursor(at_, arrow, hidden, common::qt::DirectionOf(window_));
     }
     ClickablePicture* picture = pictureOf_(at_);
     mark_->ShowOver(picture);

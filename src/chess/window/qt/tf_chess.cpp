@@ -95,10 +95,11 @@ QFont PixelFont(QFont font, int pixels, bool emphasised) {
 } // namespace
 
 // A caption as wide as its design width, or wider where this machine's font needs more room,
-// so that no caption is cut off.
+// so that no caption is cut off. It widens away from where its text begins.
 void FitCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
+    common::qt::ResizeFromTextStart(label,
+                                    std::max(label->minimumWidth(), label->sizeHint().width()));
 }
 
 TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
@@ -137,7 +138,8 @@ void TfChess::CreateComponents() {
     imBoard = board;
 
     for (int n = 1; n <= FieldCount; ++n) {
-        imField[n] = PlaceAt(new qt::ClickablePicture(client), layout::FieldPicture(n));
+        imField[n] = PlaceAt(new qt::ClickablePicture(client),
+                             layout::FieldPicture(n, common::qt::DirectionOf(client)));
         connect(imField[n], &qt::ClickablePicture::clicked, this,
                 [this, n] { RunAction([&] { training_.imFieldClick(n); }); });
     }
