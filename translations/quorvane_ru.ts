@@ -207,11 +207,11 @@ Version 1.0</source>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
-        <translation>На 2-й и 7-й горизонталях стоят пешки, остальные фигуры — на 1-й и 8-й. Ладьи стоят в углах, рядом с ними кони, за ними слоны. Король встаёт на вертикаль «e», ферзь — на вертикаль «d». Запомни: ферзь любит свой цвет (белый ферзь стоит на белом поле, чёрный — на чёрном).</translation>
+        <translation>На 2-й и 7-й горизонталях стоят пешки, остальные фигуры — на 1-й и 8-й. Ладьи стоят в углах, рядом с ладьями — кони, рядом с конями — слоны. Король встаёт на вертикаль «e», ферзь — на вертикаль «d». Запомни: ферзь любит свой цвет (белый ферзь стоит на белом поле, чёрный — на чёрном).</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>При рокировке король переходит на два поля в сторону, а потом ладья из угла с этой стороны встаёт рядом с королём, по другую сторону от него. Подробнее читай в справке по шахматам.</translation>
+        <translation>При рокировке король переходит на два поля в сторону, а потом ладья из угла с этой стороны встаёт рядом с королём, по другую сторону от него. Подробнее — в меню «Справка», пункт «Справка по шахматам».</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -251,7 +251,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Try to correctly move the chess pieces.</source>
-        <translation>Попробуй ходить фигурами правильно.</translation>
+        <translation>Попробуй, как ходят фигуры.</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
@@ -283,7 +283,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Try the moves at the opening of the game. There are only 20 for each color!</source>
-        <translation>Попробуй первые ходы партии. У каждого цвета их всего 20!</translation>
+        <translation>Попробуй первые ходы партии. У белых и у чёрных их всего по 20!</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
@@ -299,7 +299,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Нажми на фигуру. Когда у неё появится синяя рамка, нажми на поле, куда хочешь сходить. Правильные ходы получают зелёную рамку, ходы со взятием — жёлтую, неправильные (и ходы под шах своему королю) — красную. Чтобы снять выбор, нажми на фигуру ещё раз.</translation>
+        <translation>Нажми на фигуру. Когда у неё появится синяя рамка, нажми на поле, куда хочешь сходить. Правильные ходы получают зелёную рамку, ходы со взятием — жёлтую, неправильные (и те, что подставляют короля под шах) — красную. Чтобы снять выбор, нажми на фигуру ещё раз.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
