@@ -370,7 +370,7 @@ Versão 1.0</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>inválido</translation>
+        <translation>lance inválido</translation>
     </message>
     <message>
         <source>target</source>
@@ -542,7 +542,7 @@ Versão 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Na montagem, todas as peças vão nas fileiras 1 e 2 ou nas fileiras 7 e 8!</translation>
+        <translation>Na montagem, as peças brancas vão nas fileiras 1 e 2, e as pretas nas fileiras 7 e 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
