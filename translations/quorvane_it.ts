@@ -291,7 +291,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>Game position moves.</source>
-        <translation>Mosse in una posizione di gioco.</translation>
+        <translation>Mosse in una posizione.</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
