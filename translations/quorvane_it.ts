@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The king may never move himself into check!</source>
-        <translation>Il re non può mai mettersi da solo sotto scacco!</translation>
+        <translation>Il re non può mai mettersi sotto scacco!</translation>
     </message>
     <message>
         <source>Special move</source>
@@ -155,15 +155,15 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally.</source>
-        <translation>Il re si muove sempre di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale.</translation>
+        <translation>Il re si muove di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces.</source>
-        <translation>Il re si muove sempre di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale. Non puoi saltare sopra gli altri pezzi.</translation>
+        <translation>Il re si muove di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale. Non puoi saltare sopra gli altri pezzi.</translation>
     </message>
     <message>
         <source>The king can only move one square in any direction - up, down, to the sides, and diagonally. You may not jump over other pieces. The king may never move himself into check.</source>
-        <translation>Il re si muove sempre di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale. Non puoi saltare sopra gli altri pezzi. Il re non può mai mettersi da solo sotto scacco.</translation>
+        <translation>Il re si muove di una sola casella, in qualsiasi direzione: avanti, indietro, di lato e in diagonale. Non puoi saltare sopra gli altri pezzi. Il re non può mai mettersi sotto scacco.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
@@ -215,19 +215,19 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
-        <translation>Regola: non puoi catturare i tuoi pezzi.</translation>
+        <translation>Regola generale: non puoi catturare i tuoi pezzi.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces.</source>
-        <translation>Regole: non puoi catturare i tuoi pezzi. Solo il cavallo può saltare sopra gli altri pezzi.</translation>
+        <translation>Regole generali: non puoi catturare i tuoi pezzi. Solo il cavallo può saltare sopra gli altri pezzi.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. Except with the knight, you may not jump over other pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>Regole: non puoi catturare i tuoi pezzi. Solo il cavallo può saltare sopra gli altri pezzi. Non puoi fare una mossa che mette il tuo re sotto scacco.</translation>
+        <translation>Regole generali: non puoi catturare i tuoi pezzi. Solo il cavallo può saltare sopra gli altri pezzi. Non puoi fare una mossa che metta il tuo re sotto scacco.</translation>
     </message>
     <message>
         <source>General rules: You may not capture your own pieces. You cannot move a piece, if this sets your king into check.</source>
-        <translation>Regole: non puoi catturare i tuoi pezzi. Non puoi fare una mossa che mette il tuo re sotto scacco.</translation>
+        <translation>Regole generali: non puoi catturare i tuoi pezzi. Non puoi fare una mossa che metta il tuo re sotto scacco.</translation>
     </message>
     <message>
         <source>Chessboard setup.</source>
@@ -263,7 +263,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>The &quot;castling&quot; procedure.</source>
-        <translation>L&apos;«arrocco».</translation>
+        <translation>L&apos;arrocco.</translation>
     </message>
     <message>
         <source>Try kingside or queenside castling.</source>
@@ -291,7 +291,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>Game position moves.</source>
-        <translation>Mosse in una posizione di gioco.</translation>
+        <translation>Mosse in una posizione.</translation>
     </message>
     <message>
         <source>Try the moves at a given position of the game.</source>
@@ -299,7 +299,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Clicca su un pezzo. Quando ha la cornice blu, clicca sulla casella dove vuoi muoverlo. Le mosse valide hanno la cornice verde, le catture la cornice gialla. Le mosse non valide, anche quelle che lascerebbero il re sotto scacco, hanno la cornice rossa. Per annullare la scelta, clicca di nuovo sul pezzo.</translation>
+        <translation>Clicca su un pezzo. Quando ha la cornice blu, clicca sulla casella dove vuoi muoverlo. Le mosse valide hanno la cornice verde, le catture la cornice gialla. Le mosse non valide, anche quelle che metterebbero il re sotto scacco, hanno la cornice rossa. Per annullare la scelta, clicca di nuovo sul pezzo.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -542,7 +542,7 @@ Versione 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Nella posizione iniziale tutti i pezzi stanno sulle traverse 1 e 2 oppure 7 e 8!</translation>
+        <translation>Nella posizione iniziale i pezzi bianchi stanno sulle traverse 1 e 2, quelli neri sulle traverse 7 e 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
