@@ -356,14 +356,14 @@ Wersja 1.0</translation>
     <message numerus="yes">
         <source>%n targets: %1</source>
         <translation>
-            <numerusform>%n cel: %1</numerusform>
-            <numerusform>%n cele: %1</numerusform>
-            <numerusform>%n celów: %1</numerusform>
+            <numerusform>%n pole docelowe: %1</numerusform>
+            <numerusform>%n pola docelowe: %1</numerusform>
+            <numerusform>%n pól docelowych: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cursor on %1.</source>
-        <translation>Kursor na %1.</translation>
+        <translation>Kursor: %1.</translation>
     </message>
     <message>
         <source>empty</source>
@@ -375,11 +375,11 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>target</source>
-        <translation>cel</translation>
+        <translation>pole docelowe</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation>wybrano</translation>
+        <translation>wybrane</translation>
     </message>
     <message>
         <source>capture</source>
@@ -391,11 +391,11 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>target, invalid</source>
-        <translation>cel, niedozwolone</translation>
+        <translation>pole docelowe, niedozwolone</translation>
     </message>
     <message>
         <source>target, capture</source>
-        <translation>cel, bicie</translation>
+        <translation>pole docelowe, bicie</translation>
     </message>
     <message>
         <source>disabled</source>
