@@ -167,11 +167,11 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>Hetman chodzi tak daleko, jak chce, w jednym prostym kierunku: do przodu, do tyłu, w bok albo po skosie. Umie więc wszystko, co wieża i goniec razem.</translation>
+        <translation>Hetman chodzi tak daleko, jak chce, w jednym prostym kierunku: do przodu, do tyłu, w bok albo po skosie. Łączy ruchy wieży i gońca.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>Hetman chodzi tak daleko, jak chce, w jednym prostym kierunku: do przodu, do tyłu, w bok albo po skosie. Umie więc wszystko, co wieża i goniec razem. Nie możesz przeskakiwać innych bierek.</translation>
+        <translation>Hetman chodzi tak daleko, jak chce, w jednym prostym kierunku: do przodu, do tyłu, w bok albo po skosie. Łączy ruchy wieży i gońca. Nie możesz przeskakiwać innych bierek.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -187,23 +187,23 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color.</source>
-        <translation>Gońce chodzą tak daleko, jak chcą, ale tylko po skosie. Dlatego każdy goniec zostaje zawsze na polach tego koloru (jasnych albo ciemnych), na którym zaczyna.</translation>
+        <translation>Gońce chodzą tak daleko, jak chcą, ale tylko po skosie. Dlatego goniec, który zaczyna na jasnym polu, zawsze chodzi po jasnych polach, a ten z ciemnego pola – po ciemnych.</translation>
     </message>
     <message>
         <source>The bishops may move as far as they want, but only diagonally. This means: Each bishop starts on one color (light or dark) and must always stay on that color. You may not jump over other pieces.</source>
-        <translation>Gońce chodzą tak daleko, jak chcą, ale tylko po skosie. Dlatego każdy goniec zostaje zawsze na polach tego koloru (jasnych albo ciemnych), na którym zaczyna. Nie możesz przeskakiwać innych bierek.</translation>
+        <translation>Gońce chodzą tak daleko, jak chcą, ale tylko po skosie. Dlatego goniec, który zaczyna na jasnym polu, zawsze chodzi po jasnych polach, a ten z ciemnego pola – po ciemnych. Nie możesz przeskakiwać innych bierek.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares.</source>
-        <translation>Pionki chodzą zawsze tylko o jedno pole do przodu. Tylko w swoim pierwszym ruchu mogą też pójść o dwa pola do przodu.</translation>
+        <translation>Pionki chodzą tylko do przodu, o jedno pole. W swoim pierwszym ruchu mogą też pójść o dwa pola.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces.</source>
-        <translation>Pionki chodzą zawsze tylko o jedno pole do przodu. Tylko w swoim pierwszym ruchu mogą też pójść o dwa pola do przodu. Nie możesz przeskakiwać innych bierek.</translation>
+        <translation>Pionki chodzą tylko do przodu, o jedno pole. W swoim pierwszym ruchu mogą też pójść o dwa pola. Nie możesz przeskakiwać innych bierek.</translation>
     </message>
     <message>
         <source>The pawns can only move forward one square at a time, except for their very first move where they can move forward two squares. You may not jump over other pieces. Pawns can only capture one square diagonally in front of them.</source>
-        <translation>Pionki chodzą zawsze tylko o jedno pole do przodu. Tylko w swoim pierwszym ruchu mogą też pójść o dwa pola do przodu. Nie możesz przeskakiwać innych bierek. Pionki biją tylko o jedno pole po skosie do przodu.</translation>
+        <translation>Pionki chodzą tylko do przodu, o jedno pole. W swoim pierwszym ruchu mogą też pójść o dwa pola. Nie możesz przeskakiwać innych bierek. Pionki biją tylko o jedno pole po skosie do przodu.</translation>
     </message>
     <message>
         <source>The 2nd/7th row is filled with pawns; the other pieces are placed on the 1st/8th row. The rooks go in the corners, then the knights next to them, followed by the bishops. The king is placed on the &quot;e&quot; column, the queen on the &quot;d&quot; column, with the rule saying that the queen always goes on her own matching color (white queen on white, black queen on black).</source>
@@ -211,7 +211,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>Castling consists in moving the king two squares over to one side and then move the rook from that side&apos;s corner to right next to the king on the opposite side. For further details, please, see the Chess help text.</source>
-        <translation>Przy roszadzie król idzie o dwa pola w bok. Potem wieża z tego rogu staje tuż obok króla, po jego drugiej stronie. Więcej przeczytasz w tekście „Zasady szachów”.</translation>
+        <translation>Przy roszadzie król idzie o dwa pola w bok. Potem wieża z rogu po tej stronie staje tuż obok króla, po jego drugiej stronie. Więcej przeczytasz w tekście „Zasady szachów”.</translation>
     </message>
     <message>
         <source>General rule: You may not capture your own pieces.</source>
@@ -255,7 +255,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field on the board, where you want to place it. Then, click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. Click the piece on the board to remove it.</source>
-        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole na szachownicy, na którym ma stanąć. Potem kliknij pole, na które ma się ruszyć. Dozwolone ruchy dostają zieloną ramkę, niedozwolone – czerwoną. Kliknij bierkę na szachownicy, aby ją zdjąć.</translation>
+        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole na szachownicy, na którym ma stanąć. Potem kliknij pole, na które ma się ruszyć. Zielona ramka to dozwolony ruch, czerwona – niedozwolony. Kliknij bierkę na szachownicy, aby ją zdjąć.</translation>
     </message>
     <message>
         <source>Chess pieces move hints.</source>
@@ -263,7 +263,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>The &quot;castling&quot; procedure.</source>
-        <translation>„Roszada” krok po kroku.</translation>
+        <translation>Roszada krok po kroku.</translation>
     </message>
     <message>
         <source>Try kingside or queenside castling.</source>
@@ -271,7 +271,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>Click the king and when it is highlighted (blue), click the field, where you intend to move it. Then do the same for one of the rooks. Valid moves are executed, invalid ones are shown in red. To restart, choose &quot;Castling&quot; in the &quot;Chess&quot; menu again. </source>
-        <translation>Kliknij króla. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Potem zrób to samo z jedną z wież. Dozwolone ruchy się wykonują, niedozwolone dostają czerwoną ramkę. Aby zacząć od nowa, wybierz znowu „Roszada” w menu „Szachy”. </translation>
+        <translation>Kliknij króla. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Potem zrób to samo z jedną z wież. Gdy ruch jest dozwolony, bierka naprawdę tam idzie; gdy nie jest, pole dostaje czerwoną ramkę. Aby zacząć od nowa, wybierz znowu pozycję „Roszada” w menu „Szachy”. </translation>
     </message>
     <message>
         <source>Castling hints.</source>
@@ -287,7 +287,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, invalid ones in red. To unselect the piece, click it again. </source>
-        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Dozwolone ruchy dostają zieloną ramkę, niedozwolone – czerwoną. Aby cofnąć wybór, kliknij bierkę jeszcze raz. </translation>
+        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Zielona ramka to dozwolony ruch, czerwona – niedozwolony. Aby cofnąć wybór, kliknij bierkę jeszcze raz. </translation>
     </message>
     <message>
         <source>Game position moves.</source>
@@ -299,7 +299,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>Click a piece and when it is highlighted (blue), click the field, where you intend to move it. Valid moves are shown in green, valid moves with piece capture in yellow, invalid ones, including those, that would move/set the king into check, in red. To unselect the piece, click it again.</source>
-        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Dozwolone ruchy dostają zieloną ramkę, ruchy z biciem – żółtą. Niedozwolone, także te, po których twój król stałby pod szachem, dostają czerwoną. Aby cofnąć wybór, kliknij bierkę jeszcze raz.</translation>
+        <translation>Kliknij bierkę. Gdy dostanie niebieską ramkę, kliknij pole, na które ma się ruszyć. Zielona ramka to dozwolony ruch, żółta – ruch z biciem, a czerwona – niedozwolony ruch, także taki, po którym twój król stałby pod szachem. Aby cofnąć wybór, kliknij bierkę jeszcze raz.</translation>
     </message>
     <message>
         <source>A white pawn can never be at row 1!</source>
@@ -356,14 +356,14 @@ Wersja 1.0</translation>
     <message numerus="yes">
         <source>%n targets: %1</source>
         <translation>
-            <numerusform>%n cel: %1</numerusform>
-            <numerusform>%n cele: %1</numerusform>
-            <numerusform>%n celów: %1</numerusform>
+            <numerusform>%n pole docelowe: %1</numerusform>
+            <numerusform>%n pola docelowe: %1</numerusform>
+            <numerusform>%n pól docelowych: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Cursor on %1.</source>
-        <translation>Kursor na %1.</translation>
+        <translation>Kursor: %1.</translation>
     </message>
     <message>
         <source>empty</source>
@@ -375,11 +375,11 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>target</source>
-        <translation>cel</translation>
+        <translation>pole docelowe</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation>wybrano</translation>
+        <translation>wybrane</translation>
     </message>
     <message>
         <source>capture</source>
@@ -391,11 +391,11 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>target, invalid</source>
-        <translation>cel, niedozwolone</translation>
+        <translation>pole docelowe, niedozwolone</translation>
     </message>
     <message>
         <source>target, capture</source>
-        <translation>cel, bicie</translation>
+        <translation>pole docelowe, bicie</translation>
     </message>
     <message>
         <source>disabled</source>
@@ -543,7 +543,7 @@ Wersja 1.0</translation>
     </message>
     <message>
         <source>At board setup, all pieces must be on rows 1-2 resp. 7-8!</source>
-        <translation>Przy ustawianiu wszystkie bierki muszą stać w rzędach 1 i 2 albo 7 i 8!</translation>
+        <translation>Przy ustawianiu białe bierki muszą stać w rzędach 1 i 2, a czarne w rzędach 7 i 8!</translation>
     </message>
     <message>
         <source>At board setup, all white pieces must be on rows 1-2!</source>
