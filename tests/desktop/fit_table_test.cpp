@@ -215,9 +215,8 @@ TEST_F(FitTable, EveryModeTextFitsItsBox) {
 // Where a widget begins, measured from the edge where its window's text begins: its left edge,
 // or, where the window runs right to left, its distance from the right edge.
 int StartOf(const QWidget* widget) {
-    return widget->isRightToLeft()
-               ? widget->parentWidget()->width() - widget->x() - widget->width()
-               : widget->x();
+    return widget->isRightToLeft() ? widget->parentWidget()->width() - widget->x() - widget->width()
+                                   : widget->x();
 }
 
 // The chooser's label and radio captions lie inside the chooser, each radio caption inside
