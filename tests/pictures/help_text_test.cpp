@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Utf8Length, CountsCharactersAndRejectsBrokenText) {
     EXPECT_EQ(Utf8Length("\x80"), -1); // no lead byte
 }
 
-class HelpText : public ::testing::TestWithParam<const char*> {};
+class HelpText : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HelpText, ExistsIsUtf8AndFitsTheHelpWindow) {
     std::ifstream file(std::string(QUORVANE_RUN_DIR "/") + GetParam(), std::ios::binary);
@@ -56,10 +57,23 @@ TEST_P(HelpText, ExistsIsUtf8AndFitsTheHelpWindow) {
     EXPECT_GT(number, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunFolder, HelpText,
-                         ::testing::Values("quick.txt", "chess.txt", "help.txt", "de/quick.txt",
-                                           "de/chess.txt", "de/help.txt", "fr/quick.txt",
-                                           "fr/chess.txt", "fr/help.txt", "es/quick.txt",
-                                           "es/chess.txt", "es/help.txt"));
+// The English texts and those of every language the program speaks.
+std::vector<std::string> HelpFiles() {
+    std::vector<std::string> files;
+    std::istringstream languages(QUORVANE_LANGUAGES);
+    std::string folder;
+    for (bool english = true; english || languages >> folder; english = false)
+        for (const char* name : {"quick.txt", "chess.txt", "help.txt"})
+            files.push_back(english ? name : folder + "/" + name);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFolder, HelpText, ::testing::ValuesIn(HelpFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& file) {
+                             std::string name = file.param;
+                             for (char& c : name)
+                                 if (c == '/' || c == '.') c = '_';
+                             return name;
+                         });
 
 } // namespace
