@@ -5,7 +5,7 @@
 # "Game opening" with the pawn on e2 selected and saves the window as it paints itself.
 # Usage: tools/screenshot.sh [OUTPUT.png [MODE_ITEM]]   (default docs/screenshot.png, the
 # game opening); tools/screenshot.sh --modes writes one screenshot of each mode into
-# docs/modes/.
+# docs/modes/. The windows speak English, or the language SCREENSHOT_LANGUAGE names ("ar").
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -17,7 +17,8 @@ make -s -C "$root" configure BUILD="$build" >/dev/null
 cmake --build "$build" --target quorvane_screenshot -j "$(nproc)"
 shoot() {
     mkdir -p "$(dirname "$1")"
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
+    LANG="${SCREENSHOT_LANGUAGE:-C}.UTF-8" LANGUAGE= LC_ALL= LC_MESSAGES= \
+        QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1000x24" \
         "$build/tools/screenshot/quorvane_screenshot" "$root/run" "$1" "$2"
     echo "Screenshot: $1"
 }

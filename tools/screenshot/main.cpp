@@ -2,7 +2,8 @@
 // Makes the README's screenshot from the program itself: it creates the three windows as the
 // program does, in the run folder, chooses "Game opening" (or the mode command named by its
 // third argument), clicks the pawn on e2 in the opening and saves what the main window paints,
-// its menu bar included. "Game position" takes the chooser's first position.
+// its menu bar included. "Game position" takes the chooser's first position. The windows speak
+// the system's language (LANG), as the program's do.
 // Usage: quorvane_screenshot RUN_DIR OUTPUT.png [MODE_ITEM]   (tools/screenshot.sh runs it
 // under Xvfb)
 
@@ -15,12 +16,12 @@
 
 #include <cstdio>
 
+#include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
-#include "common/qt/program_fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    common::qt::UseProgramFonts();
+    chess::PrepareApplication(); // the system's language, and its fonts
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: quorvane_screenshot RUN_DIR OUTPUT.png [MODE_ITEM]\n");
         return 2;

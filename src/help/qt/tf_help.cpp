@@ -17,6 +17,7 @@
 #include "common/qt/program_fonts.h"
 #include "common/qt/program_language.h"
 #include "common/qt/screen_fit.h"
+#include "common/qt/text_direction.h"
 
 namespace help {
 
@@ -52,6 +53,7 @@ void TfHelp::BuildContents() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
     Memo1->setTabChangesFocus(true);
+    common::qt::RunTextLikeWindow(Memo1);
 
     btClose = new QPushButton(QCoreApplication::translate("Quorvane", "Close"), this);
     PlaceAt(btClose, chess::layout::CloseButton);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chess/window/qt/memo_box.h"
 
+#include "common/qt/text_direction.h"
+
 namespace chess::qt {
 
 namespace {
@@ -17,6 +19,7 @@ MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Cream);
     setPalette(colours);
+    common::qt::RunTextLikeWindow(this);
 }
 
 void MemoBox::Clear() {
