@@ -143,11 +143,11 @@ Version 1.0</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves).</source>
-        <translation>Die Dame zieht, so weit sie will, in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können.</translation>
+        <translation>Die Dame zieht, so weit sie will, in eine Richtung, ohne abzubiegen: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können.</translation>
     </message>
     <message>
         <source>The queen can move as far as she wants in any one straight direction - forward, backward, sideways, or diagonally (in fact a combination of the rook and bishop moves). You may not jump over other pieces.</source>
-        <translation>Die Dame zieht, so weit sie will, in eine gerade Richtung: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können. Du darfst nicht über andere Figuren springen.</translation>
+        <translation>Die Dame zieht, so weit sie will, in eine Richtung, ohne abzubiegen: nach vorn, nach hinten, zur Seite oder schräg. Sie kann also alles, was Turm und Läufer können. Du darfst nicht über andere Figuren springen.</translation>
     </message>
     <message>
         <source>The rooks may move as far as they want, but only forward, backward, and to the sides.</source>
@@ -575,7 +575,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Cursor on %1.</source>
-        <translation>Rahmen auf %1.</translation>
+        <translation>Cursor auf %1.</translation>
     </message>
     <message>
         <source>palette: %1</source>
@@ -616,8 +616,8 @@ Version 1.0</translation>
     <message numerus="yes">
         <source>%n targets: %1</source>
         <translation>
-            <numerusform>%n Ziel: %1</numerusform>
-            <numerusform>%n Ziele: %1</numerusform>
+            <numerusform>%n Zielfeld: %1</numerusform>
+            <numerusform>%n Zielfelder: %1</numerusform>
         </translation>
     </message>
 </context>

@@ -467,7 +467,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation>vacía</translation>
+        <translation>casilla vacía</translation>
     </message>
     <message>
         <source>invalid</source>
@@ -575,11 +575,11 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>Cursor on %1.</source>
-        <translation>Marco en %1.</translation>
+        <translation>Cursor en %1.</translation>
     </message>
     <message>
         <source>palette: %1</source>
-        <translation>paleta: %1</translation>
+        <translation>caja de piezas: %1</translation>
     </message>
     <message>
         <source>%1: valid move</source>
@@ -595,15 +595,15 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 elegido</translation>
+        <translation>Pieza elegida: %1</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation>%1, elegido</translation>
+        <translation>%1, pieza elegida</translation>
     </message>
     <message>
         <source>%1, not selected</source>
-        <translation>%1, no elegido</translation>
+        <translation>%1, pieza soltada</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -611,7 +611,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>%1 removed from %2</source>
-        <translation>%1 quitado de %2</translation>
+        <translation>Pieza quitada de %2: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n targets: %1</source>

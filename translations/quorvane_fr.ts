@@ -315,7 +315,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Game &amp;opening</source>
-        <translation>&amp;Ouverture</translation>
+        <translation>&amp;Ouverture de partie</translation>
     </message>
     <message>
         <source>&amp;Game position</source>
@@ -575,7 +575,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>Cursor on %1.</source>
-        <translation>Cadre sur %1.</translation>
+        <translation>Curseur sur %1.</translation>
     </message>
     <message>
         <source>palette: %1</source>
@@ -595,15 +595,15 @@ Version 1.0</translation>
     </message>
     <message>
         <source>%1 chosen</source>
-        <translation>%1 choisi</translation>
+        <translation>Pièce choisie&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, selected</source>
-        <translation>%1, choisi</translation>
+        <translation>%1, pièce choisie</translation>
     </message>
     <message>
         <source>%1, not selected</source>
-        <translation>%1, non choisi</translation>
+        <translation>%1, choix annulé</translation>
     </message>
     <message>
         <source>%1 on %2</source>
@@ -611,13 +611,13 @@ Version 1.0</translation>
     </message>
     <message>
         <source>%1 removed from %2</source>
-        <translation>%1 retiré de %2</translation>
+        <translation>Pièce enlevée de %2&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n targets: %1</source>
         <translation>
-            <numerusform>%n case visée : %1</numerusform>
-            <numerusform>%n cases visées : %1</numerusform>
+            <numerusform>%n case cible&#xa0;: %1</numerusform>
+            <numerusform>%n cases cibles&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>

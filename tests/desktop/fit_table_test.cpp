@@ -109,14 +109,12 @@ void ExpectButtonFits(const QPushButton* button) {
 }
 
 // Each test works in a run folder, in the language the texts are measured in:
-// QUORVANE_TEST_LANGUAGE ("de"), English without it. The language is chosen before the
-// windows are created, as the program chooses it before its windows.
+// QUORVANE_TEST_LANGUAGE ("de"), English without it. The test's main chooses it before the
+// fonts and the windows, as the program does.
 class InTestLanguage : public ::testing::Test {
   protected:
     void SetUp() override {
-        const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
-        if (language.isEmpty()) return;
-        ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
+        ASSERT_EQ(common::qt::CurrentLanguage(), qEnvironmentVariable("QUORVANE_TEST_LANGUAGE"));
     }
 
   private:
@@ -154,7 +152,7 @@ TEST_F(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
 
     // The help text: its own fixed-pitch family, every character equally wide.
     const QFont help = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
-    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamily());
+    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamilies().first());
     const QFontMetrics metrics(help);
     for (const QChar c : QStringLiteral("imW.0"))
         EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << c.toLatin1();
@@ -214,6 +212,13 @@ TEST_F(FitTable, EveryModeTextFitsItsBox) {
     EXPECT_TRUE(watcher.Boxes.empty());
 }
 
+// Where a widget begins, measured from the edge where its window's text begins: its left edge,
+// or, where the window runs right to left, its distance from the right edge.
+int StartOf(const QWidget* widget) {
+    return widget->isRightToLeft() ? widget->parentWidget()->width() - widget->x() - widget->width()
+                                   : widget->x();
+}
+
 // The chooser's label and radio captions lie inside the chooser, each radio caption inside
 // its column, and no caption is higher than its button.
 TEST_F(FitTable, TheChoosersCaptionsFitIt) {
@@ -221,7 +226,7 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     const position::TfPosition& chooser = program.fPosition;
 
     const QLabel* label = chooser.findChild<QLabel*>("Label1");
-    EXPECT_LE(label->x() + label->sizeHint().width(), chooser.width());
+    EXPECT_LE(StartOf(label) + label->sizeHint().width(), chooser.width());
     const struct {
         const char* Name;
         int Right; // where the next column begins, or the chooser's width
@@ -236,9 +241,9 @@ TEST_F(FitTable, TheChoosersCaptionsFitIt) {
     for (const auto& radio : radios) {
         const auto* button = chooser.findChild<QRadioButton*>(radio.Name);
         const QSize needed = button->sizeHint();
-        EXPECT_LE(button->x() + needed.width(), radio.Right) << radio.Name;
+        EXPECT_LE(StartOf(button) + needed.width(), radio.Right) << radio.Name;
         EXPECT_LE(needed.height(), button->height()) << radio.Name;
-        std::printf("  %-10s ends at %d of %d\n", radio.Name, button->x() + needed.width(),
+        std::printf("  %-10s ends at %d of %d\n", radio.Name, StartOf(button) + needed.width(),
                     radio.Right);
     }
 }

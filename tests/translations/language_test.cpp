@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 
+#include "chess/window/qt/action_speech.h"
 #include "chess/window/qt/picture_accessibility.h"
 #include "common/qt/program_language.h"
 #include "support/qt/box_answerer.h"
@@ -50,6 +51,29 @@ const Expected Languages[] = {
     {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
      "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de una partida",
      "Primeros pasos con «Quorvane»."},
+    {"zh_CN", "国际象棋(&C)", "开局的走法。", "摆兵", "升变", "白兵走到第 8 横线就会升变！",
+     "Quorvane：实战局面", "“Quorvane”快速入门。"},
+    {"ar", "&شطرنج", "نقلات الافتتاح.", "البيادق", "الترقية",
+     "البيدق الأبيض الذي يصل إلى الصف 8 يترقّى!", "Quorvane: وضعية من مباراة",
+     "بداية سريعة مع «Quorvane»."},
+    {"ru", "&Шахматы", "Ходы в дебюте.", "Пешки", "Превращение",
+     "Белая пешка, дошедшая до 8-й горизонтали, превратится в другую фигуру!",
+     "Quorvane: позиция из партии", "«Quorvane»: быстрый старт."},
+    {"pt_BR", "&Xadrez", "Lances de abertura.", "Peões", "Promoção",
+     "Um peão branco que chega à fileira 8 é promovido!", "Quorvane: posição de jogo",
+     "Início rápido do “Quorvane”."},
+    {"hi", "शतरंज(&C)", "खेल की शुरुआत की चालें।", "प्यादे", "प्रमोशन",
+     "पंक्ति 8 पर पहुँचने वाले सफ़ेद प्यादे का प्रमोशन होगा!", "Quorvane: खेल की स्थिति",
+     "“Quorvane” के साथ पहले क़दम।"},
+    {"ja", "チェス(&C)", "ゲームの序盤の手", "ポーン", "プロモーション",
+     "白のポーンが8段目に着くと、プロモーションします！", "Quorvane：ゲームの局面",
+     "「Quorvane」かんたんガイド"},
+    {"it", "&Scacchi", "Mosse di apertura.", "Pedoni", "Promozione",
+     "Un pedone bianco che arriva sulla traversa 8 viene promosso!", "Quorvane: posizione di gioco",
+     "Primi passi con «Quorvane»."},
+    {"pl", "&Szachy", "Ruchy w otwarciu.", "Pionki", "Promocja",
+     "Biały pionek, który dojdzie do rzędu 8, zostanie promowany!", "Quorvane: pozycja z partii",
+     "„Quorvane” – szybki start."},
 };
 
 const Expected& ExpectedHere() {
@@ -94,6 +118,7 @@ TEST_F(Language, TheWindowsSpeakIt) {
     QTest::mouseClick(program.Child<QWidget>("imPiecesPion1"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField49"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField57"), Qt::LeftButton);
+    SettleBoxes();
     ASSERT_EQ(answerer.Boxes.size(), 1u);
     EXPECT_EQ(answerer.Boxes[0].Title, Text(expected.PromotionCaption));
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));
@@ -111,9 +136,9 @@ QStringList SaidBesideTheTexts(const chess::TfChess& window) {
 }
 
 // The English words for pieces, colours and verdicts, and the texts among `said` that use one.
-const char* const EnglishWords[] = {"king",    "queen",   "rook",   "knight",   "bishop", "pawn",
-                                    "white",   "black",   "empty",  "selected", "valid",  "move",
-                                    "invalid", "capture", "target", "disabled"};
+const char* const EnglishWords[] = {
+    "king",     "queen", "rook", "knight",  "bishop",  "pawn",   "white",    "black",  "empty",
+    "selected", "valid", "move", "invalid", "capture", "target", "disabled", "chosen", "removed"};
 
 QStringList WithEnglishWord(const QStringList& said, const char* word) {
     const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
@@ -147,10 +172,25 @@ TEST_F(Language, PiecesAndVerdictsAreSaidInIt) {
     program.ClickField("b1"); // another piece chosen
     program.Click("btShow");  // its targets framed
     look();
-    for (int frame : {1, 2, 3})
-        for (chess::FrameColor colour :
-             {chess::Blue, chess::Green, chess::Yellow, chess::Red, chess::SpringGreen})
-            said << chess::qt::FrameMeaning(frame, colour);
+    using chess::FrameMark;
+    for (FrameMark mark :
+         {FrameMark::Selected, FrameMark::Refused, FrameMark::ValidMove, FrameMark::Capture,
+          FrameMark::InvalidMove, FrameMark::Target, FrameMark::SpecialTarget,
+          FrameMark::CaptureTarget, FrameMark::ForbiddenTarget})
+        said << chess::qt::FrameWords(mark);
+    // What the screen reader hears after each kind of action.
+    namespace o = chess::outcome;
+    const chess::Square e2{5, 2}, e4{5, 4};
+    const chess::Piece queen{chess::PieceKind::Queen, chess::Black};
+    for (const chess::Outcome& outcome : std::vector<chess::Outcome>{
+             o::TargetsFramed{{e2, e4}}, o::TargetsFramed{{e4}},
+             o::PiecePlaced{e4, chess::PieceKind::Knight},
+             o::PieceTakenOff{e4, chess::PieceKind::Bishop}, o::PaletteChosen{queen},
+             o::PieceSelected{e2, queen}, o::PieceUnselected{e2, queen},
+             o::FieldJudged{e4, chess::Verdict::ValidMove},
+             o::FieldJudged{e4, chess::Verdict::Capture},
+             o::FieldJudged{e4, chess::Verdict::InvalidMove}})
+        said << chess::qt::OutcomeWords(outcome);
 
     const bool english = Text(ExpectedHere().Language).isEmpty();
     for (const char* word : EnglishWords) {

@@ -11,6 +11,7 @@
 
 #include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
+#include "common/qt/box_queue.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
     chess::PrepareApplication();
 
     chess::ProgramWindows windows; // the program starts in the piece-movement mode
-    windows.fChess.show();
+    // A picture that cannot be read at the start is reported first: the main window appears
+    // once the start's boxes are answered.
+    common::qt::BoxQueue::Instance().Then([&windows] { windows.fChess.show(); });
     return QApplication::exec();
 }

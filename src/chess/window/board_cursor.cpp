@@ -20,18 +20,38 @@ int NextVisible(const HiddenSlots& hidden, int rowStart, int column, int step) {
     return 0;
 }
 
-Picture FromField(Square field, CursorKey key, const HiddenSlots& hidden) {
+// The board's column and the key that lead into the palette, where it stands.
+struct PaletteSide {
+    int EdgeColumn;
+    CursorKey Into;
+};
+
+constexpr PaletteSide SideOf(layout::Direction direction) {
+    return direction == layout::Direction::RightToLeft ? PaletteSide{1, CursorKey::Left}
+                                                       : PaletteSide{BoardSize, CursorKey::Right};
+}
+
+// The key as the palette, numbered from the board outwards, takes it: the arrows swap where
+// the palette is mirrored.
+constexpr CursorKey InPalette(CursorKey key, layout::Direction direction) {
+    if (direction == layout::Direction::LeftToRight) return key;
+    if (key == CursorKey::Left) return CursorKey::Right;
+    if (key == CursorKey::Right) return CursorKey::Left;
+    return key;
+}
+
+Picture FromField(Square field, CursorKey key, const HiddenSlots& hidden, PaletteSide side) {
+    if (key == side.Into && field.Col == side.EdgeColumn) {
+        const int rowStart = field.Row > BoardSize / 2 ? 1 : FirstPawnSlot;
+        const int slot = NextVisible(hidden, rowStart, 1, +1);
+        return slot ? PalettePicture(slot) : FieldPicture(field.Col, field.Row);
+    }
     Square to = field;
     switch (key) {
     case CursorKey::Left:
         to.Col -= 1;
         break;
     case CursorKey::Right:
-        if (field.Col == BoardSize) {
-            const int rowStart = field.Row > BoardSize / 2 ? 1 : FirstPawnSlot;
-            const int slot = NextVisible(hidden, rowStart, 1, +1);
-            return slot ? PalettePicture(slot) : FieldPicture(field.Col, field.Row);
-        }
         to.Col += 1;
         break;
     case CursorKey::Up:
@@ -45,7 +65,8 @@ Picture FromField(Square field, CursorKey key, const HiddenSlots& hidden) {
     return FieldPicture(to.Col, to.Row);
 }
 
-Picture FromPalette(int slot, CursorKey key, const HiddenSlots& hidden) {
+// `key` as the palette takes it (InPalette): Left leads towards the board.
+Picture FromPalette(int slot, CursorKey key, const HiddenSlots& hidden, PaletteSide side) {
     const bool topRow = slot < FirstPawnSlot;
     const int rowStart = topRow ? 1 : FirstPawnSlot;
     const int column = slot - rowStart + 1;
@@ -53,7 +74,7 @@ Picture FromPalette(int slot, CursorKey key, const HiddenSlots& hidden) {
     switch (key) {
     case CursorKey::Left:
         to = NextVisible(hidden, rowStart, column - 1, -1);
-        if (to == 0) return FieldPicture(BoardSize, topRow ? BoardSize : 1);
+        if (to == 0) return FieldPicture(side.EdgeColumn, topRow ? BoardSize : 1);
         break;
     case CursorKey::Right:
         to = NextVisible(hidden, rowStart, column + 1, +1);
@@ -71,12 +92,14 @@ Picture FromPalette(int slot, CursorKey key, const HiddenSlots& hidden) {
 
 } // namespace
 
-Picture MoveCursor(Picture from, CursorKey key, const HiddenSlots& hidden) {
+Picture MoveCursor(Picture from, CursorKey key, const HiddenSlots& hidden,
+                   layout::Direction direction) {
+    const PaletteSide side = SideOf(direction);
     switch (from.Kind) {
     case PictureKind::Field:
-        return FromField(SquareOf(from.Number), key, hidden);
+        return FromField(SquareOf(from.Number), key, hidden, side);
     case PictureKind::Palette:
-        return FromPalette(from.Number, key, hidden);
+        return FromPalette(from.Number, InPalette(key, direction), hidden, side);
     case PictureKind::None:
         break;
     }

@@ -2,14 +2,17 @@
 #pragma once
 // Where the board cursor goes when an arrow key is pressed. The cursor stands on one of the 64
 // field pictures or the 16 palette pictures; the keyboard user moves it with the arrows and
-// clicks the picture under it with Space or Return. The palette lies to the right of the
-// board: its top row (the pieces, slots 1..8) beside rows 5-8, its bottom row (the pawns,
-// slots 9..16) beside rows 1-4.
+// clicks the picture under it with Space or Return. The palette lies beside the board, to its
+// right where the window runs left to right and to its left, mirrored, where it runs right to
+// left (the board itself is never mirrored): its top row (the pieces, slots 1..8) beside rows
+// 5-8, its bottom row (the pawns, slots 9..16) beside rows 1-4, slot 1 and slot 9 nearest the
+// board. The examples below are for a window running left to right.
 
 #include <cstdint>
 
 #include "chess/model/one_based_array.h"
 #include "chess/model/picture.h"
+#include "chess/window/window_layout.h"
 
 namespace chess {
 
@@ -30,6 +33,7 @@ inline constexpr Picture CursorStart = FieldPicture(1, 1);
 //   up and down go to the picture of the same column in the other row when it is visible;
 // - any key stops where it is when nothing lies that way.
 // From no picture (a cursor not shown yet) every key leads to CursorStart.
-Picture MoveCursor(Picture from, CursorKey key, const HiddenSlots& hidden);
+Picture MoveCursor(Picture from, CursorKey key, const HiddenSlots& hidden,
+                   layout::Direction direction = layout::Direction::LeftToRight);
 
 } // namespace chess

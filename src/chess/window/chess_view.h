@@ -3,6 +3,7 @@
 // The window as the training logic sees it: the few operations it needs, and nothing else.
 // The Qt main window implements it; the core tests use a recording substitute.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "chess/model/load_position.h"
 #include "chess/model/picture.h"
 #include "chess/model/types.h"
+#include "chess/window/action_outcome.h"
 #include "common/file_load_error.h"
 
 namespace chess {
@@ -41,16 +43,15 @@ class ChessView {
     virtual void LoadPicture(Picture picture, const PictureFile& file) = 0;
     virtual void SetPaletteEnabled(int slot, bool enabled) = 0;
 
-    // Highlight frames 1..32 around a field or palette picture.
-    virtual void ShowFrame(int frame, Picture picture, FrameColor colour) = 0;
+    // Highlight frames 1..32 around a field or palette picture, in the colour of their mark.
+    virtual void ShowFrame(int frame, Picture picture, FrameMark mark) = 0;
     virtual void HideFrame(int frame) = 0;
 
     // A modal message box with one OK button.
     virtual void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) = 0;
-    // A message that the Options menu's switches kept back: no box is shown, but a screen
-    // reader still tells its text with the click's outcome.
-    virtual void MessageKeptBack(std::string_view caption, std::string_view text,
-                                 MessageKind kind) = 0;
+
+    // What the action did, in the order it happened, for the window to put into words.
+    virtual void Report(const Outcome& outcome) = 0;
 
     // Texts of the main window.
     virtual void SetCaption(Caption caption, std::string_view text) = 0;
@@ -63,9 +64,11 @@ class ChessView {
     virtual bool Checked(OptionItem item) const = 0;
     virtual void SetChecked(OptionItem item, bool checked) = 0;
 
-    // The position chooser, shown modally: the chosen position, or nothing when there is no
-    // choice to be had.
-    virtual std::optional<PositionFields> ChoosePosition() = 0;
+    // Opens the position chooser modally; `chosen` runs once it closes, with the chosen
+    // position, or with nothing when there is no choice to be had. The handler that opens it
+    // does nothing after: `chosen` does the rest of its work.
+    using PositionChosen = std::function<void(std::optional<PositionFields>)>;
+    virtual void ChoosePosition(PositionChosen chosen) = 0;
 
     // The help window: visible or not, close it, or fill it (the file load throws
     // FileLoadError) and show it without blocking.

@@ -144,36 +144,52 @@ void Training::StartMode(const ModeCommand& command) {
     view_.ClearMemo(Memo::edHint);
     state_.HintCleared = true;
     if (command.Pieces != PieceSetup::ChosenPosition) state_.Tables.EmptyAll();
+    view_.Report(outcome::ModeStarted{std::string(command.Title), std::string(command.First)});
 }
 
+// The game position's command goes on once the chooser closes.
 void Training::RunModeCommand(const ModeCommand& command) {
     StartMode(command);
+    if (command.Pieces == PieceSetup::ChosenPosition) {
+        view_.ChoosePosition([this, &command](std::optional<PositionFields> chosen) {
+            LoadChosenPosition(chosen);
+            ShowPieces(command);
+        });
+        return;
+    }
+    SetPieces(command);
+    ShowPieces(command);
+}
+
+// The piece lists of every command but the game position's.
+void Training::SetPieces(const ModeCommand& command) {
     switch (command.Pieces) {
     case PieceSetup::Unchanged:
         break;
     case PieceSetup::StartSquares:
-        SetStartSquares(state_.WhitePieces, state_.BlackPieces);
+        SetStartSquares(state_.WhitePieces(), state_.BlackPieces());
         break;
     case PieceSetup::CastlingPieces:
         PlaceCastlingPieces();
         break;
-    case PieceSetup::ChosenPosition:
-        LoadChosenPosition();
+    case PieceSetup::ChosenPosition: // set by LoadChosenPosition
         break;
     }
+}
+
+// The palette, then the board: the lists' pieces, or empty.
+void Training::ShowPieces(const ModeCommand& command) {
     FillPalette(view_, state_.UserColor);
     if (command.DrawsPieces)
-        DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+        DrawPieces(state_.Board, state_.WhitePieces(), state_.BlackPieces(), view_);
     else
         ClearBoard(state_.Board, view_);
 }
 
 // Only the user's king and rooks stand on their start squares; every other piece is off.
 void Training::PlaceCastlingPieces() {
-    for (int k = 1; k <= PiecesPerSide; ++k) {
-        state_.WhitePieces[k].Col = state_.WhitePieces[k].Row = 0;
-        state_.BlackPieces[k].Col = state_.BlackPieces[k].Row = 0;
-    }
+    TakeOffBoard(state_.WhitePieces());
+    TakeOffBoard(state_.BlackPieces());
     TPieces& own = state_.UserPieces();
     const int backRow = BackRow(state_.UserColor);
     own[KingNumber] = {own[KingNumber].Kind, KingColumn, backRow};
@@ -183,10 +199,9 @@ void Training::PlaceCastlingPieces() {
 
 // The chooser's choice, or its first position when there is none, becomes the piece squares
 // and the six check tables.
-void Training::LoadChosenPosition() {
-    std::optional<PositionFields> chosen = view_.ChoosePosition();
+void Training::LoadChosenPosition(std::optional<PositionFields> chosen) {
     if (!chosen) chosen = position::SelectPosition(position::OpeningI);
-    LoadPosition(*chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
+    LoadPosition(*chosen, state_.WhitePieces(), state_.BlackPieces(), state_.Tables);
 }
 
 void Training::mChessSetupClick() {

@@ -20,8 +20,8 @@ class Training {
     TrainingState& State() { return state_; }
     const TrainingState& State() const { return state_; }
 
-    // Creation of the main window: frames exist in the view; binds the board to the field
-    // pictures, colours and empties the squares, names the pieces, starts "Piece movements".
+    // Creation of the main window: the frames exist in the view; names the pieces and starts
+    // "Piece movements", which empties the board.
     void FormCreate();
 
     // Chess menu (mode_commands.cpp).
@@ -56,8 +56,10 @@ class Training {
   private:
     void RunModeCommand(const ModeCommand& command);
     void StartMode(const ModeCommand& command);
+    void SetPieces(const ModeCommand& command);
+    void ShowPieces(const ModeCommand& command);
     void PlaceCastlingPieces();
-    void LoadChosenPosition();
+    void LoadChosenPosition(std::optional<PositionFields> chosen);
     void ChooseColor(Color colour);
     void HelpCommand(std::string_view title, const std::string& file);
 

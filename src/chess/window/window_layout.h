@@ -1,26 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the three windows stand on the screen and where their components stand in them, in
-// pixels: one entry per window or component, named by its object name. The pictures of the
-// board and the palette are in board_geometry.h. The windows and the tests read this table.
+// pixels: one entry per window or component, named by its object name; the board's, the
+// fields' and the palette's pictures stand where board_geometry.h says. The windows and the
+// tests read this table.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "chess/model/one_based_array.h"
+#include "chess/model/types.h"
+#include "chess/window/board_geometry.h"
 
 namespace chess::layout {
 
 // A window's place on the screen and size, or a component's place and size in its window.
-// A width of 0 means as wide as the component's caption needs.
+// A width of 0 means as wide as the component's caption needs. In a language written from
+// right to left the window runs right to left: every component's place is mirrored within its
+// window, but for the field pictures, which keep their places on the board picture (a1 stays
+// at the bottom left) and move with it.
 struct Box {
     const char* Name;
     int X = 0;
     int Y = 0;
     int Width = 0;
     int Height = 0;
+    bool Mirrored = true; // mirrored in a window that runs right to left
 };
+
+// Which way a window runs.
+enum class Direction : std::uint8_t { LeftToRight, RightToLeft };
+
+// The left edge of a component `width` wide whose place is `x` in a window `windowWidth` wide
+// that runs in `direction`.
+constexpr int LeftEdge(int x, int width, int windowWidth, Direction direction) {
+    return direction == Direction::RightToLeft ? windowWidth - x - width : x;
+}
 
 // The main window: its place, the size of its client area, and the components in it. The
 // captions are as wide as given here, or wider where the font needs more room.
 inline constexpr Box MainWindow{"fChess", 4, 18, 1260, 629};
+inline constexpr Box BoardPicture{"imBoard", geometry::BoardLeft, geometry::BoardTop,
+                                  geometry::BoardPictureSize, geometry::BoardPictureSize};
+
+// The field pictures imField1..imField64, where board_geometry.h puts them.
+inline constexpr auto FieldNames = [] {
+    std::array<std::array<char, 10>, FieldCount> names{};
+    for (int n = 1; n <= FieldCount; ++n) {
+        std::array<char, 10>& name = names[static_cast<std::size_t>(n - 1)];
+        const std::string_view prefix = "imField";
+        std::size_t at = prefix.copy(name.data(), prefix.size());
+        if (n >= 10) name[at++] = static_cast<char>('0' + n / 10);
+        name[at] = static_cast<char>('0' + n % 10);
+    }
+    return names;
+}();
+// Where the picture stands in a main window that runs in `direction`: on the board, wherever
+// the board stands.
+constexpr Box FieldPicture(int number, Direction direction = Direction::LeftToRight) {
+    const Square square = SquareOf(number);
+    const geometry::Point at = geometry::FieldPosition(square.Col, square.Row);
+    const int boardShift =
+        LeftEdge(BoardPicture.X, BoardPicture.Width, MainWindow.Width, direction) - BoardPicture.X;
+    return {FieldNames.at(static_cast<std::size_t>(number - 1)).data(),
+            at.X + boardShift,
+            at.Y,
+            geometry::PictureSize,
+            geometry::PictureSize,
+            false};
+}
+
+// The palette pictures by slot.
+inline constexpr OneBasedArray<const char*, PiecesPerSide> PaletteNames{
+    {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
+     "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
+     "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
+     "imPiecesPion8"}};
+constexpr Box PalettePicture(int slot) {
+    const geometry::Point at = geometry::PalettePosition(slot);
+    return {PaletteNames[slot], at.X, at.Y, geometry::PictureSize, geometry::PictureSize};
+}
+
 inline constexpr Box PiecesCaption{"Label1", 650, 224, 58, 25};
 inline constexpr Box Title{"stTitle", 650, 20, 289, 36};
 inline constexpr Box Instructions{"edInstructions", 650, 56, 596, 33};

@@ -2,6 +2,8 @@
 #include "common/qt/program_language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -29,9 +31,8 @@ void Remove(std::unique_ptr<QTranslator>& translator) {
     translator.reset();
 }
 
-} // namespace
-
-QString UseLanguage(const QLocale& locale) {
+// Installs the catalogues of `locale` in place of the last ones; the language chosen.
+QString ChooseCatalogues(const QLocale& locale) {
     Catalogues& catalogues = InUse();
     Remove(catalogues.Program);
     Remove(catalogues.Qt);
@@ -53,7 +54,9 @@ QString UseLanguage(const QLocale& locale) {
         return {};
     QCoreApplication::installTranslator(program.get());
     catalogues.Program = std::move(program);
-    catalogues.Language = catalogues.Program->language().section(QLatin1Char('_'), 0, 0);
+    // The catalogue's own name: "de" for quorvane_de.qm, "pt_BR" for quorvane_pt_BR.qm.
+    catalogues.Language =
+        QFileInfo(catalogues.Program->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
 
     // Qt's own texts (the standard buttons); the program works without them.
     auto qtbase = std::make_unique<QTranslator>();
@@ -63,6 +66,21 @@ QString UseLanguage(const QLocale& locale) {
         catalogues.Qt = std::move(qtbase);
     }
     return catalogues.Language;
+}
+
+// The windows run the way the language is written: right to left for Arabic.
+void RunWindowsLike(const QString& language) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight
+                                                           : QLocale(language).textDirection());
+}
+
+} // namespace
+
+QString UseLanguage(const QLocale& locale) {
+    const QString language = ChooseCatalogues(locale);
+    RunWindowsLike(language);
+    return language;
 }
 
 QString UseSystemLanguage() {

@@ -8,9 +8,10 @@
 
 namespace common::qt {
 
-// Installs the program's catalogue for `locale` and Qt's own (the standard buttons), and
-// returns the language code it chose ("de"), or an empty string where the program stays in
-// English. A second call replaces the catalogues of the first.
+// Installs the program's catalogue for `locale` and Qt's own (the standard buttons), makes
+// the windows run the way the language is written (right to left for Arabic), and returns the
+// language code it chose ("de", "pt_BR"), or an empty string where the program stays in English. A
+// second call replaces the catalogues of the first.
 QString UseLanguage(const QLocale& locale);
 
 // UseLanguage for the system's language (LANG, LC_ALL, LC_MESSAGES; under "C" English).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/qt_fixture.h"
 
+#include "chess/window/window_layout.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 
 #include "chess/model/types.h"
 #include "chess/window/picture_files.h"
+#include "support/test_notation.h"
 
 namespace qt_testing {
 
@@ -61,12 +64,7 @@ const QStringList& PictureNames() {
 }
 
 const char* PaletteObjectName(int slot) {
-    static const char* const names[] = {
-        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-    return names[slot - 1];
+    return chess::layout::PaletteNames[slot];
 }
 
 const char* WhiteStartSquare(int slot) {
@@ -136,6 +134,7 @@ QString ShownPicture(const QLabel* picture) {
 
 Program::Program() {
     fChess.show();
+    SettleBoxes();
 }
 
 QAction* Program::Action(const char* name) const {
@@ -144,6 +143,7 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+    SettleBoxes();
 }
 
 QLabel* Program::Field(std::string_view square) const {
@@ -155,12 +155,14 @@ void Program::Click(const char* name) const {
     QWidget* widget = Child<QWidget>(name);
     ASSERT_NE(widget, nullptr) << name;
     QTest::mouseClick(widget, Qt::LeftButton);
+    SettleBoxes();
 }
 
 void Program::ClickField(std::string_view square) const {
     QWidget* picture = Field(square);
     ASSERT_NE(picture, nullptr) << square;
     QTest::mouseClick(picture, Qt::LeftButton);
+    SettleBoxes();
 }
 
 bool Program::Activate() {

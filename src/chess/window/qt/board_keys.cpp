@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include "chess/window/qt/clickable_picture.h"
 #include "chess/window/qt/cursor_mark.h"
 #include "chess/window/qt/spoken_notice.h"
+#include "common/qt/layout_place.h"
 
 namespace chess::qt {
 
@@ -53,8 +55,14 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         if (InWindow(watched)) Hide();
         return false;
+    // After a command the window takes keys again when its menu has closed, or when it is
+    // active again after a box or a dialog: then the words wait no longer.
     case QEvent::WindowActivate:
         if (watched == window_ && announce_) QTimer::singleShot(0, this, &BoardKeys::Announce);
+        return false;
+    case QEvent::Hide:
+        if (announce_ && qobject_cast<QMenu*>(watched))
+            QTimer::singleShot(0, this, &BoardKeys::Announce);
         return false;
     case QEvent::KeyPress:
         return InWindow(watched) && Listening() && OnKey(*static_cast<QKeyEvent*>(event));
@@ -95,53 +103,36 @@ void BoardKeys::Arrow(int key) {
         HiddenSlots hidden{};
         for (int slot = 1; slot <= PiecesPerSide; ++slot)
             hidden[slot] = pictureOf_(PalettePicture(slot))->isHidden();
-        const CursorKey direction = key == Qt::Key_Left    ? CursorKey::Left
-                                    : key == Qt::Key_Right ? CursorKey::Right
-                                    : key == Qt::Key_Up    ? CursorKey::Up
-                                                           : CursorKey::Down;
-        at_ = MoveCursor(at_, direction, hidden);
+        const CursorKey arrow = key == Qt::Key_Left    ? CursorKey::Left
+                                : key == Qt::Key_Right ? CursorKey::Right
+                                : key == Qt::Key_Up    ? CursorKey::Up
+                                                       : CursorKey::Down;
+        at_ = MoveCursor(at_, arrow, hidden, common::qt::DirectionOf(window_));
     }
     ClickablePicture* picture = pictureOf_(at_);
     mark_->ShowOver(picture);
     Notify(picture, QAccessible::Focus);
 }
 
-// The click of the picture under the cursor, then its verdict for a screen reader, also when
-// no message box tells it.
+// The click of the picture under the cursor, through the picture's own click: the window then
+// says what the click did.
 void BoardKeys::Press() {
-    ClickablePicture* picture = pictureOf_(at_);
-    picture->Activate();
-    Notify(picture, QAccessible::DescriptionChanged);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString description = picture->accessibleDescription();
-    QAccessibleAnnouncementEvent announcement(
-        picture, description.isEmpty() ? picture->accessibleName()
-                                       : picture->accessibleName() + u", " + description);
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    pictureOf_(at_)->Activate();
 }
 
 void BoardKeys::AnnounceLater(const QString& words) {
+    if (!announce_) words_.clear();
     announce_ = true;
-    words_ = words;
-    tries_ = 0;
+    if (!words.isEmpty()) words_ = words_.isEmpty() ? words : words_ + u' ' + words;
     QTimer::singleShot(0, this, &BoardKeys::Announce);
 }
 
 // Once the window takes keys again, the picture under a shown cursor gets the focus anew, and
 // the words follow, ending with where the cursor stands: what is said while a menu closes or a
-// box goes away would be cut short by the screen reader's own news of the window. A closing
-// menu gives the window back a moment after the command ran: until then it is looked at again
-// for a while; a message box or a dialog gives it back with the window's activation.
+// box goes away would be cut short by the screen reader's own news of the window. Until then
+// the closing menu's hiding or the window's activation brings the words back here.
 void BoardKeys::Announce() {
-    if (!announce_) return;
-    if (!Listening()) {
-        if (QApplication::activeModalWidget()) return; // its closing activates the window
-        if (++tries_ < 50) {
-            QTimer::singleShot(20, this, &BoardKeys::Announce);
-            return;
-        }
-    }
+    if (!announce_ || !Listening()) return;
     announce_ = false;
     QString words = words_;
     if (mark_->isVisible()) {

@@ -60,11 +60,10 @@ class TfChess : public QMainWindow, public ChessView {
     // ChessView: what the training logic asks of the window.
     void LoadPicture(Picture picture, const PictureFile& file) override;
     void SetPaletteEnabled(int slot, bool enabled) override;
-    void ShowFrame(int frame, Picture picture, FrameColor colour) override;
+    void ShowFrame(int frame, Picture picture, FrameMark mark) override;
     void HideFrame(int frame) override;
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) override;
-    void MessageKeptBack(std::string_view caption, std::string_view text,
-                         MessageKind kind) override;
+    void Report(const Outcome& outcome) override;
     void SetCaption(Caption caption, std::string_view text) override;
     void ClearMemo(Memo memo) override;
     void AddMemoText(Memo memo, std::string_view text) override;
@@ -72,7 +71,7 @@ class TfChess : public QMainWindow, public ChessView {
     void SetPawnsVisible(bool visible) override;
     bool Checked(OptionItem item) const override;
     void SetChecked(OptionItem item, bool checked) override;
-    std::optional<PositionFields> ChoosePosition() override;
+    void ChoosePosition(PositionChosen chosen) override;
     bool HelpVisible() const override;
     void CloseHelp() override;
     void ClearHelp() override;
@@ -93,6 +92,8 @@ class TfChess : public QMainWindow, public ChessView {
     void RunAction(const std::function<void()>& action);
     // Runs one handler of the logic as an action.
     void Guarded(void (Training::*handler)());
+    // Hands a change of what the window shows to the box queue (box_queue.h).
+    void Shown(std::function<void()> change);
 
     qt::ClickablePicture* PictureOf(Picture picture) const;
     qt::MemoBox* MemoOf(Memo memo) const;
