@@ -90,9 +90,10 @@ windows-configure: deps
 windows-build: windows-configure
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 
-# The zip and the installer in $(WIN_BUILD)/windows-package/.
+# The zip and the installer, made by CPack in $(WIN_BUILD)/windows-package/
+# (packaging/windows/installer.cmake).
 windows-package: windows-build
-	@cmake --build $(WIN_BUILD) --target windows_package
+	@cd $(WIN_BUILD) && cpack
 
 # Every test that is not about Linux itself, under Wine: headless with the offscreen platform in
 # one Wine prefix, and on an X display (Xvfb with openbox) through the windows platform in

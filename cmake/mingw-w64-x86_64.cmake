@@ -2,6 +2,8 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix thread model), whose
 # programs run here under Wine (cmake/windows-wine.cmake). QUORVANE_WINDOWS_QT names the folder
 # of Qt built for Windows (tools/build-windows-qt.sh); without it only the core is built.
+# tools/build-windows-qt.sh builds that Qt with this file too, and names its cache folder after
+# the settings here (not the comments): a changed setting means a new Qt build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -24,8 +24,17 @@ if(QUORVANE_WINDOWS_QT)
     list(APPEND quorvane_wine_path "${QUORVANE_WINDOWS_QT}/bin")
 endif()
 list(REMOVE_DUPLICATES quorvane_wine_path)
-# The same folders for the package (tools/windows-package.sh), which copies the DLLs from there.
+# The same folders for the package (packaging/windows/folder.cmake), which ships the DLLs that
+# the program needs from there.
 set(QUORVANE_WINDOWS_DLL_DIRS ${quorvane_wine_path})
+# Windows' own DLLs as Wine has them (its system32 folder): the package ships none of these.
+find_path(QUORVANE_WINDOWS_SYSTEM_DIR kernel32.dll
+    PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows /usr/lib/wine/x86_64-windows
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+    DOC "Wine's folder of 64-bit Windows DLLs (package wine64)")
+if(NOT QUORVANE_WINDOWS_SYSTEM_DIR)
+    message(FATAL_ERROR "No 64-bit Windows DLLs of Wine found (package wine64)")
+endif()
 # Wine sees the build machine's root as drive Z:.
 list(TRANSFORM quorvane_wine_path PREPEND "Z:")
 list(JOIN quorvane_wine_path ";" quorvane_wine_path)

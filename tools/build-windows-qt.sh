@@ -69,17 +69,12 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
-# The cross compiler: Debian's MinGW-w64 with the posix thread model (std::thread, std::mutex).
-toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
+# The cross compiler: Debian's MinGW-w64 with the posix thread model (std::thread, std::mutex),
+# as the project's own Windows build names it. Its settings, without comments and blank lines,
+# are part of the cache folder's name: a change of a comment builds no new Qt.
+root="$(cd "$(dirname "$0")/.." && pwd)"
+toolchain_file="$root/cmake/mingw-w64-x86_64.cmake"
+toolchain="$(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain_file")"
 
 compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)"
 hash="$(printf '%s\n' "$debian_version" "$compiler_version" "$toolchain" "${qt_options[@]}" |
@@ -135,7 +130,8 @@ if [ ! -f "$src/.unpacked" ]; then
 fi
 
 build="$work/build"
-printf '%s\n' "$toolchain" >"$work/toolchain.cmake"
+# A copy of the toolchain file, so that a resumed build never depends on the clone it began in.
+cp "$toolchain_file" "$work/toolchain.cmake"
 say "configuring Qt $qt_version for Windows (x86_64, MinGW-w64)"
 # A compiler launcher from the environment is not used: Qt's precompiled headers defeat it.
 env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \

@@ -3,10 +3,14 @@
 # The Windows zip as a user unpacks it: every DLL that a shipped .exe or .dll imports lies in the
 # program's folder (where Windows looks first) or is part of every 64-bit Windows; every DLL in
 # the program's folder is imported by something shipped (no DLL is shipped by guesswork); and
-# the program's run-time files and Qt's plugins are there.
-# Usage: package_imports_test.sh QUORVANE-VERSION-windows-x64.zip
+# the program's run-time files, the help texts of every language, Qt's plugins and Qt's
+# catalogues of every language that Debian's Qt translates (in QT_TRANSLATIONS) are there.
+# Usage: package_imports_test.sh QUORVANE-VERSION-windows-x64.zip "LANGUAGES" QT_TRANSLATIONS
+#        (LANGUAGES separated by ;)
 set -euo pipefail
 zip=$1
+IFS=';' read -r -a languages <<<"$2"
+qt_translations=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -48,9 +52,15 @@ for dll in "${!shipped[@]}"; do
     [ -n "${imported[$dll]:-}" ] || fail "$dll is shipped but nothing imports it"
 done
 
-for file in platforms/qwindows.dll imageformats/qjpeg.dll styles/qwindowsvistastyle.dll \
-    qt.conf LICENSE.txt quick.txt chess.txt help.txt \
-    de/quick.txt fr/chess.txt es/help.txt translations/qtbase_de.qm; do
+expected=(platforms/qwindows.dll imageformats/qjpeg.dll styles/qwindowsvistastyle.dll
+    qt.conf LICENSE.txt quick.txt chess.txt help.txt)
+for language in "${languages[@]}"; do
+    expected+=("$language/quick.txt" "$language/chess.txt" "$language/help.txt")
+    if [ -f "$qt_translations/qtbase_$language.qm" ]; then
+        expected+=("translations/qtbase_$language.qm")
+    fi
+done
+for file in "${expected[@]}"; do
     [ -f "$top/$file" ] || fail "the package has no $file"
 done
 pictures=$(find "$top/res" -name '*.jpg' | wc -l)
