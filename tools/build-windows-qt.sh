@@ -55,18 +55,10 @@ qt_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
-# The cross compiler: Debian's MinGW-w64 with the posix thread model (std::thread, std::mutex).
-toolchain='set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)'
-
+# The cross compiler: Debian's MinGW-w64 with the posix thread model (std::thread, std::mutex),
+# as the project's own Windows build names it. Its settings, without comments and blank lines,
+# are part of the cache folder's name: a change of a comment builds no new Qt.
+toolchain="$(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$here/../cmake/mingw-w64-x86_64.cmake")"
 compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)"
 qt_toolchain="$toolchain"
 qt_inputs=("$compiler_version" "$toolchain")

@@ -6,7 +6,9 @@
 #   qt_kind      the cache folder's middle word ("mingw", "wasm")
 #   qt_options   every option Qt's configure step is told (an array)
 #   qt_inputs    everything else that makes a build differ (compiler versions, toolchain text)
-#   qt_toolchain the text of a CMake toolchain file for Qt's configure step, or nothing
+#   qt_toolchain the text of a CMake toolchain file for Qt's configure step, or nothing; it is
+#                written into the build's own folder, so that a resumed build never depends on
+#                the clone it began in
 #
 # and calls qt_cross_build "$@". The result goes to a cache folder outside the clone, named
 # after the Qt version and a hash of the options and inputs, and is reused by every later run.
