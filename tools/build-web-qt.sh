@@ -53,39 +53,20 @@ qt_options=(
   -DFEATURE_optimize_size=ON
   -DBUILD_SHARED_LIBS=OFF
   -DFEATURE_thread=OFF
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_BUILD_BENCHMARKS=OFF
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+  "${qt_host_tool_options[@]}"
   # The wasm platform plugin draws through WebGL: it is built only with OpenGL ES 2.
   -DINPUT_opengl=es2
   -DFEATURE_opengles2=ON
-  # Modules and plugins the program does not use in the browser; its tests there are the core's,
-  # without Qt Test.
+  # Qt Test: the tests in the browser build are the core's.
   -DFEATURE_testlib=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_gif=OFF
-  -DFEATURE_ico=OFF
+  "${qt_unused_module_options[@]}"
   -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
   -DFEATURE_fontconfig=OFF
   -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF
-  # Third-party libraries from Qt's own tree.
   -DFEATURE_freetype=ON
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
+  "${qt_bundled_library_options[@]}"
 )
 qt_inputs=(
   "emscripten $emscripten_version"

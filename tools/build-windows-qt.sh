@@ -17,42 +17,24 @@ qt_kind=mingw
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DQT_BUILD_BENCHMARKS=OFF
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+  "${qt_host_tool_options[@]}"
   # Debian's repack has no src/3rdparty/wintab, which tablet events need.
   -DFEATURE_tabletevent=OFF
   # No OpenGL at all: the windows platform plugin only compiles then with dynamicgl off too.
   -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
   -DFEATURE_dynamicgl=OFF
-  # Modules and plugins the program does not use.
-  -DFEATURE_dbus=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_gif=OFF
-  -DFEATURE_ico=OFF
+  "${qt_unused_module_options[@]}"
   # Direct2D stays on for what Qt Gui builds with it (the DirectWrite font engine and font
   # database, which the windows platform plugin needs), but not its own platform plugin.
   -DFEATURE_direct2d=ON
   -DFEATURE_direct2d1_1=OFF
   -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
-  # Third-party libraries from Qt's own tree. FreeType stays on: the offscreen platform plugin,
-  # which the window tests use, is built only with it.
+  # FreeType, from Qt's own tree as every third-party library, stays on: the offscreen platform
+  # plugin, which the window tests use, is built only with it.
   -DFEATURE_freetype=ON
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_jpeg=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
+  "${qt_bundled_library_options[@]}"
 )
 
 # The cross compiler: Debian's MinGW-w64 with the posix thread model (std::thread, std::mutex),

@@ -18,6 +18,37 @@
 # output; with --path it only prints the folder it would use.
 
 qt_version=6.4.2
+
+# Options that the cross builds share, each placed in a script's own list. No examples, tests or
+# benchmarks of Qt itself; moc, rcc and uic from Debian's host Qt.
+qt_host_tool_options=(
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+)
+# Modules and plugins that the program uses on no platform.
+qt_unused_module_options=(
+  -DFEATURE_dbus=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+)
+# Third-party libraries from Qt's own tree, none of the build machine's.
+qt_bundled_library_options=(
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
 qt_cache_root="${QUORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvane}"
 qt_jobs="${JOBS:-$(nproc)}"
 
