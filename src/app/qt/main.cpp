@@ -11,6 +11,7 @@
 
 #include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
+#include "common/qt/platform_start.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ int main(int argc, char* argv[]) {
         if (!ReadCommandLine(commandLine)) return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    common::qt::PreparePlatform();
     chess::PrepareApplication();
 
     chess::ProgramWindows windows; // the program starts in the piece-movement mode
-    windows.fChess.show();
+    common::qt::ShowMainWindow(windows.fChess);
     return QApplication::exec();
 }

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts Quorvane in the page: checks that the browser can run it, chooses the language, fetches
+// the program and the data packages of that language with one progress bar, then starts the
+// program in #screen. QUORVANE_PAGE (written into index.html by the build) names the program,
+// the languages besides English, the data packages of each language and the size of each file.
+"use strict";
+
+(function () {
+  const page = QUORVANE_PAGE;
+  const notice = document.getElementById("notice");
+  const loading = document.getElementById("loading");
+  const status = document.getElementById("status");
+  const progress = document.getElementById("progress");
+  const problem = document.getElementById("problem");
+
+  // Shows `text` in place of the program, as the page's last word.
+  function showProblem(text) {
+    loading.hidden = true;
+    problem.textContent = text;
+    problem.hidden = false;
+    notice.hidden = false;
+  }
+
+  // After Chess > Exit: the page says how to start again.
+  function showEnd() {
+    loading.hidden = true;
+    problem.hidden = true;
+    status.textContent = "Quorvane has ended. Reload the page to start it again.";
+    loading.hidden = false;
+    progress.hidden = true;
+    notice.hidden = false;
+  }
+
+  function webAssemblyWorks() {
+    return typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+  }
+
+  // Qt draws the windows through WebGL.
+  function webGlWorks() {
+    try {
+      const canvas = document.createElement("canvas");
+      return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
+    } catch (error) {
+      return false;
+    }
+  }
+
+  // The language the program speaks: ?lang=xx first, then the browser's languages in their
+  // order (a language with its region, "pt-BR", or without, "de-AT" as "de"), else English.
+  function chooseLanguage() {
+    const spoken = ["en"].concat(page.languages);
+    const asked = new URLSearchParams(window.location.search).get("lang");
+    const wishes = (asked ? [asked] : []).concat(
+      navigator.languages && navigator.languages.length ? navigator.languages
+                                                        : [navigator.language || "en"]);
+    for (const wish of wishes) {
+      const tag = wish.replace("-", "_").toLowerCase();
+      const exact = spoken.find((language) => language.toLowerCase() === tag);
+      if (exact) return exact;
+      const primary = spoken.find((language) => language.toLowerCase() === tag.split("_")[0]);
+      if (primary) return primary;
+    }
+    return "en";
+  }
+
+  // Fetches `url` whole, telling `received` every piece's length as it arrives.
+  async function download(url, received) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    if (!response.body) {
+      const whole = await response.arrayBuffer();
+      received(whole.byteLength);
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const pieces = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      pieces.push(value);
+      length += value.length;
+      received(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const piece of pieces) {
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    return bytes.buffer;
+  }
+
+  function loadScript(url) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = url;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${url} could not be loaded`));
+      document.body.appendChild(script);
+    });
+  }
+
+  async function start() {
+    if (!webAssemblyWorks()) {
+      showProblem("Quorvane needs WebAssembly, which this browser lacks or has switched off. " +
+                  "Please open this page in a current Chrome, Edge, Firefox or Safari.");
+      return;
+    }
+    if (!webGlWorks()) {
+      showProblem("Quorvane needs WebGL to draw its windows, which this browser lacks or has " +
+                  "switched off. Please switch on hardware acceleration, or open this page " +
+                  "in another browser.");
+      return;
+    }
+    const language = chooseLanguage();
+    document.documentElement.lang = language.replace("_", "-");
+    const packages = page.packages[language];
+    const files = [page.program + ".wasm"].concat(packages.map((name) => `data/${name}.data`));
+    const total = files.reduce((sum, file) => sum + page.sizes[file], 0);
+    let done = 0;
+    const received = (length) => {
+      done += length;
+      const percent = Math.min(100, Math.floor((100 * done) / total));
+      progress.value = percent;
+      status.textContent = `Loading… ${percent} %`;
+    };
+    const [wasm, ...data] = await Promise.all(files.map((file) => download(file, received)));
+    status.textContent = "Starting…";
+    const program = await WebAssembly.compile(wasm);
+    const packed = {};
+    packages.forEach((name, index) => { packed[`${name}.data`] = data[index]; });
+
+    // The Emscripten module: the data packages' scripts (Emscripten's file packager) add their
+    // files to it before the program starts, from the data fetched above.
+    const module = {
+      qtContainerElements: [document.getElementById("screen")],
+      locateFile: (file) => `data/${file}`,
+      getPreloadedPackage: (name) => packed[name.split("/").pop()],
+      instantiateWasm: (imports, ready) => {
+        WebAssembly.instantiate(program, imports).then((instance) => ready(instance, program));
+        return {};
+      },
+      preRun: [(instance) => { instance.ENV.LANG = `${language}.UTF-8`; }],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (text) => showProblem(`Quorvane stopped: ${text}`),
+      onExit: () => showEnd(),
+    };
+    window.Module = module;
+    for (const name of packages) await loadScript(`data/${name}.js`);
+    await loadScript(page.program + ".js");
+    await createQtAppInstance(module);
+    notice.hidden = true;
+  }
+
+  start().catch((error) => {
+    showProblem(`Quorvane could not start: ${error.message}`);
+    throw error;
+  });
+})();
