@@ -86,38 +86,38 @@ TEST(SamplePositions, CheckTablesHoldExactlyTheListedEntries) {
     p5.Load(5);
     p6.Load(6);
 
-    EXPECT_EQ(p2.Tables.WhiteCheck[1], (TCkPos{6, 2, PieceKind::Knight, 7, 4}));
-    EXPECT_EQ(Used(p2.Tables.WhiteCheck), 1);
+    EXPECT_EQ(p2.Tables.WhiteCheck()[1], (TCkPos{6, 2, PieceKind::Knight, 7, 4}));
+    EXPECT_EQ(Used(p2.Tables.WhiteCheck()), 1);
 
-    EXPECT_EQ(p4.Tables.WhiteCheck[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
-    EXPECT_EQ(p4.Tables.WhiteCheck[2], (TCkPos{2, 2, PieceKind::Rook, 3, 2}));
-    EXPECT_EQ(p4.Tables.BlackCheck[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[2], (TCkPos{2, 5, PieceKind::Rook, 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[3], (TCkPos{2, 4, PieceKind::Rook, 2, 1}));
-    EXPECT_EQ(p4.Tables.BlackCheck[4], (TCkPos{4, 6, PieceKind::Pawn, 5, 5}));
-    EXPECT_EQ(p4.Tables.BlackCheckmate[1], (TCk2Pos{PieceKind::Rook, 3, 2, 1, 2}));
-    EXPECT_EQ(Used(p4.Tables.WhiteCheck), 2);
-    EXPECT_EQ(Used(p4.Tables.BlackCheck), 4);
-    EXPECT_EQ(Used(p4.Tables.BlackCheckmate), 1);
-    EXPECT_EQ(Used(p4.Tables.WhiteCheckmate) + Used(p4.Tables.WhiteCheck2) +
-                  Used(p4.Tables.BlackCheck2),
+    EXPECT_EQ(p4.Tables.WhiteCheck()[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(p4.Tables.WhiteCheck()[2], (TCkPos{2, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(p4.Tables.BlackCheck()[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck()[2], (TCkPos{2, 5, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck()[3], (TCkPos{2, 4, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(p4.Tables.BlackCheck()[4], (TCkPos{4, 6, PieceKind::Pawn, 5, 5}));
+    EXPECT_EQ(p4.Tables.BlackCheckmate()[1], (TCk2Pos{PieceKind::Rook, 3, 2, 1, 2}));
+    EXPECT_EQ(Used(p4.Tables.WhiteCheck()), 2);
+    EXPECT_EQ(Used(p4.Tables.BlackCheck()), 4);
+    EXPECT_EQ(Used(p4.Tables.BlackCheckmate()), 1);
+    EXPECT_EQ(Used(p4.Tables.WhiteCheckmate()) + Used(p4.Tables.WhiteCheck2()) +
+                  Used(p4.Tables.BlackCheck2()),
               0);
 
-    EXPECT_EQ(p5.Tables.BlackCheck[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
-    EXPECT_EQ(Used(p5.Tables.BlackCheck), 1);
-    EXPECT_EQ(Used(p5.Tables.WhiteCheck), 0);
+    EXPECT_EQ(p5.Tables.BlackCheck()[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
+    EXPECT_EQ(Used(p5.Tables.BlackCheck()), 1);
+    EXPECT_EQ(Used(p5.Tables.WhiteCheck()), 0);
 
-    EXPECT_EQ(p6.Tables.WhiteCheck[1], (TCkPos{4, 2, PieceKind::Pawn, 5, 3}));
-    EXPECT_EQ(p6.Tables.BlackCheck[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
-    EXPECT_EQ(p6.Tables.BlackCheck[2], (TCkPos{5, 7, PieceKind::Knight, 4, 5}));
-    EXPECT_EQ(p6.Tables.BlackCheck[3], (TCkPos{5, 6, PieceKind::Knight, 3, 7}));
+    EXPECT_EQ(p6.Tables.WhiteCheck()[1], (TCkPos{4, 2, PieceKind::Pawn, 5, 3}));
+    EXPECT_EQ(p6.Tables.BlackCheck()[1], (TCkPos{5, 8, PieceKind::Knight, 3, 7}));
+    EXPECT_EQ(p6.Tables.BlackCheck()[2], (TCkPos{5, 7, PieceKind::Knight, 4, 5}));
+    EXPECT_EQ(p6.Tables.BlackCheck()[3], (TCkPos{5, 6, PieceKind::Knight, 3, 7}));
     const int targets[7][2] = {{4, 5}, {4, 7}, {5, 4}, {5, 8}, {7, 4}, {7, 8}, {8, 5}};
     for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(p6.Tables.BlackCheck2[k],
+        EXPECT_EQ(p6.Tables.BlackCheck2()[k],
                   (TCk2Pos{PieceKind::Knight, 6, 6, targets[k - 1][0], targets[k - 1][1]}));
-    EXPECT_FALSE(p6.Tables.BlackCheck2[8].InUse());
-    EXPECT_EQ(Used(p6.Tables.WhiteCheck2) + Used(p6.Tables.WhiteCheckmate) +
-                  Used(p6.Tables.BlackCheckmate),
+    EXPECT_FALSE(p6.Tables.BlackCheck2()[8].InUse());
+    EXPECT_EQ(Used(p6.Tables.WhiteCheck2()) + Used(p6.Tables.WhiteCheckmate()) +
+                  Used(p6.Tables.BlackCheckmate()),
               0);
 
     for (int number : {1, 3}) {
@@ -134,9 +134,9 @@ TEST(SamplePositions, LoadingAnotherPositionReplacesEverything) {
     EXPECT_EQ(OnBoard(loaded.White) + OnBoard(loaded.Black), 31);
     EXPECT_EQ(loaded.White[12].Col, 0);
     EXPECT_EQ(loaded.White[12].Row, 0);
-    for (const auto* table : {&loaded.Tables.WhiteCheck, &loaded.Tables.BlackCheck})
+    for (const auto* table : {&loaded.Tables.WhiteCheck(), &loaded.Tables.BlackCheck()})
         EXPECT_EQ(Used(*table), 0);
-    EXPECT_EQ(Used(loaded.Tables.BlackCheckmate), 0);
+    EXPECT_EQ(Used(loaded.Tables.BlackCheckmate()), 0);
 }
 
 TEST(SamplePositions, SelectionCutsCodesAndEntries) {
@@ -174,11 +174,11 @@ TEST(SamplePositions, ShortOrEmptyTextsDecodeAsUndecodable) {
     damaged.PosCheck2[1] = "bnf6d"; // missing target row
     Loaded partial;
     partial.Load(damaged);
-    EXPECT_EQ(partial.Tables.WhiteCheck[1].FieldCol, 1);
-    EXPECT_EQ(partial.Tables.WhiteCheck[1].FieldRow, -1);
-    EXPECT_EQ(partial.Tables.WhiteCheck[1].Piece, std::nullopt); // absent: no attacker letter
-    EXPECT_EQ(partial.Tables.BlackCheck[1].FieldCol, -1);
-    EXPECT_EQ(partial.Tables.BlackCheck2[1], (TCk2Pos{PieceKind::Knight, 6, 6, 4, -1}));
+    EXPECT_EQ(partial.Tables.WhiteCheck()[1].FieldCol, 1);
+    EXPECT_EQ(partial.Tables.WhiteCheck()[1].FieldRow, -1);
+    EXPECT_EQ(partial.Tables.WhiteCheck()[1].Piece, std::nullopt); // absent: no attacker letter
+    EXPECT_EQ(partial.Tables.BlackCheck()[1].FieldCol, -1);
+    EXPECT_EQ(partial.Tables.BlackCheck2()[1], (TCk2Pos{PieceKind::Knight, 6, 6, 4, -1}));
 }
 
 TEST(SamplePositions, EntriesOfBothColoursGoToTheirOwnTables) {
@@ -188,7 +188,7 @@ TEST(SamplePositions, EntriesOfBothColoursGoToTheirOwnTables) {
     fields.PosCheck[3] = "?c3pd4"; // any letter but 'w' counts as Black
     Loaded loaded;
     loaded.Load(fields);
-    EXPECT_EQ(loaded.Tables.WhiteCheck[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
-    EXPECT_EQ(loaded.Tables.BlackCheck[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
-    EXPECT_EQ(loaded.Tables.BlackCheck[2], (TCkPos{3, 3, PieceKind::Pawn, 4, 4}));
+    EXPECT_EQ(loaded.Tables.WhiteCheck()[1], (TCkPos{1, 2, PieceKind::Rook, 3, 2}));
+    EXPECT_EQ(loaded.Tables.BlackCheck()[1], (TCkPos{2, 6, PieceKind::Rook, 2, 1}));
+    EXPECT_EQ(loaded.Tables.BlackCheck()[2], (TCkPos{3, 3, PieceKind::Pawn, 4, 4}));
 }

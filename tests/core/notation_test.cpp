@@ -48,8 +48,6 @@ TEST(Notation, NamesColoursAndFields) {
     EXPECT_EQ(PieceName(PieceKind::Knight), "knight");
     EXPECT_EQ(PieceName(PieceKind::Bishop), "bishop");
     EXPECT_EQ(PieceName(PieceKind::Pawn), "pawn");
-    EXPECT_EQ(ColorName(White), "white");
-    EXPECT_EQ(ColorName(Black), "black");
     // A sample-position text names White by 'w' and counts every other letter as Black.
     EXPECT_EQ(ColorOfLetter('w'), White);
     EXPECT_EQ(ColorOfLetter('b'), Black);

@@ -113,21 +113,24 @@ TEST(Accessibility, FramesAddTheirMeaningToThePicturesTheySurround) {
     EXPECT_EQ(window.Description("f3"), "");
 }
 
-TEST(Accessibility, FrameMeaningsByFrameAndColour) {
-    using chess::qt::FrameMeaning;
+TEST(Accessibility, FrameMeaningsByMark) {
+    using chess::FrameMark;
     const struct {
-        int Frame;
-        chess::FrameColor Colour;
+        FrameMark Mark;
         const char* Meaning;
     } cases[] = {
-        {1, chess::Blue, "selected"},       {1, chess::Red, "invalid"},
-        {2, chess::Green, "valid move"},    {2, chess::Yellow, "capture"},
-        {2, chess::Red, "invalid"},         {3, chess::Green, "target"},
-        {17, chess::SpringGreen, "target"}, {32, chess::Yellow, "target, capture"},
-        {3, chess::Red, "target, invalid"},
+        {FrameMark::Selected, "selected"},
+        {FrameMark::Refused, "invalid"},
+        {FrameMark::ValidMove, "valid move"},
+        {FrameMark::Capture, "capture"},
+        {FrameMark::InvalidMove, "invalid"},
+        {FrameMark::Target, "target"},
+        {FrameMark::SpecialTarget, "target"},
+        {FrameMark::CaptureTarget, "target, capture"},
+        {FrameMark::ForbiddenTarget, "target, invalid"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FrameMeaning(c.Frame, c.Colour), c.Meaning) << c.Frame;
+        EXPECT_EQ(chess::qt::FrameWords(c.Mark), c.Meaning) << c.Meaning;
 }
 
 // A palette picture says that it is the palette's.

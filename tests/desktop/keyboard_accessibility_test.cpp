@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears from the board cursor: each move gives the picture under it the
-// accessibility focus, and after Space the verdict is announced on that picture even when the
+// accessibility focus, and after Space the window says what the click did, even when the
 // message boxes are switched off. Read back through a recording accessibility update handler.
 
 #include <QAccessible>
@@ -35,20 +35,23 @@ QPlatformAccessibility& ScreenReaderSupport() {
     return *support;
 }
 
-// Records the focus and description events with the name and description their picture has
-// when the event is sent, while it lives, as a screen reader that has just started.
+// Records the focus events with the name and description their picture has when the event is
+// sent, and the words of every notification that appears (what Orca reads at once), while it
+// lives, as a screen reader that has just started.
 class Listener {
   public:
     Listener() : wasActive_(QAccessible::isActive()) {
         ScreenReaderSupport().setActive(true);
         recording = &Heard_;
         previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() != QAccessible::Focus &&
-                event->type() != QAccessible::DescriptionChanged)
-                return;
             QAccessibleInterface* object = event->accessibleInterface();
-            recording->push_back({event->type(), object ? object->text(QAccessible::Name) : "",
-                                  object ? object->text(QAccessible::Description) : ""});
+            if (!object) return;
+            const bool focus = event->type() == QAccessible::Focus;
+            const bool notice = event->type() == QAccessible::ObjectShow &&
+                                object->role() == QAccessible::Notification;
+            if (focus || notice)
+                recording->push_back({event->type(), object->text(QAccessible::Name),
+                                      object->text(QAccessible::Description)});
         });
     }
     ~Listener() {
@@ -61,7 +64,7 @@ class Listener {
     std::vector<std::string> Take() {
         std::vector<std::string> texts;
         for (const Heard& heard : Heard_) {
-            std::string text = heard.Type == QAccessible::Focus ? "focus " : "described ";
+            std::string text = heard.Type == QAccessible::Focus ? "focus " : "said ";
             text += heard.Name.toStdString();
             if (!heard.Description.isEmpty()) text += " [" + heard.Description.toStdString() + "]";
             texts.push_back(text);
@@ -97,12 +100,13 @@ TEST(BoardCursorAccessibility, EveryMoveFocusesThePictureUnderTheCursor) {
     listener.Take();
     keys.Press(Qt::Key_Right);
     keys.Press(Qt::Key_Down);
-    EXPECT_EQ(listener.Take(),
-              Texts({"focus palette: white king [king]", "focus palette: white pawn [pawn]"}));
+    // A palette piece's tool tip is not read as its description: its name says the piece.
+    EXPECT_EQ(listener.Take(), Texts({"focus palette: white king", "focus palette: white pawn"}));
 }
 
-// With both kinds of message switched off only the announcement tells the verdict.
-TEST(BoardCursorAccessibility, SpaceAnnouncesTheVerdictWithTheBoxesSwitchedOff) {
+// After Space the window's spoken notice says what the click did, also the same verdict again,
+// and with both kinds of message switched off it is all that tells the verdict.
+TEST(BoardCursorAccessibility, SpaceSaysWhatTheClickDidWithTheBoxesSwitchedOff) {
     RunFolder folder;
     Program program;
     BoxAnswerer watcher;
@@ -115,22 +119,20 @@ TEST(BoardCursorAccessibility, SpaceAnnouncesTheVerdictWithTheBoxesSwitchedOff) 
 
     const struct {
         const char* Field;
-        const char* Announced;
+        const char* Said;
     } steps[] = {
-        {"f3", "described f3, white knight [selected]"},
-        {"e5", "described e5, black pawn [capture]"},
-        {"f4", "described f4, empty [invalid]"},
-        {"f4", "described f4, empty [invalid]"}, // the same verdict again, still announced
-        {"h4", "described h4, empty [valid move]"},
-        {"f3", "described f3, white knight"}, // unselected
+        {"f3", "said f3, white knight, selected."},
+        {"e5", "said e5: capture."},
+        {"f4", "said f4: invalid move."},
+        {"f4", "said f4: invalid move."}, // the same verdict again, still said
+        {"h4", "said h4: valid move."},
+        {"f3", "said f3, white knight, not selected."},
     };
     for (const auto& step : steps) {
         keys.GoTo(step.Field);
         Listener listener;
         keys.Press(Qt::Key_Space);
-        const Texts heard = listener.Take();
-        ASSERT_FALSE(heard.empty()) << step.Field;
-        EXPECT_EQ(heard.back(), step.Announced);
+        EXPECT_EQ(listener.Take(), Texts({step.Said})) << step.Field;
     }
     EXPECT_TRUE(watcher.Boxes.empty());
 }

@@ -1,111 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader hears after an action, made from what the action did to the window.
+// What a screen reader hears after an action: the outcomes the training layer reported, put
+// into words in order, in English with its plural forms.
+#include <QLocale>
 #include <QString>
-#include <functional>
 #include <gtest/gtest.h>
-#include <optional>
+#include <vector>
 
-#include "chess/model/notation.h"
 #include "chess/window/qt/action_speech.h"
+#include "common/qt/program_language.h"
+#include "support/test_notation.h"
 
 namespace {
 
-using chess::qt::ActionSpeech;
+using namespace chess;
+namespace o = chess::outcome;
 
-chess::Picture Field(const char* name) {
-    const chess::Square square = chess::ParseField(name).value();
-    return chess::FieldPicture(square.Col, square.Row);
-}
-
-// A white piece, or an empty square.
-chess::PictureFile Shows(std::optional<chess::PieceKind> kind) {
-    if (!kind) return {"", std::nullopt};
-    return {"", chess::Piece{*kind, chess::White}};
+Square At(const char* name) {
+    return ParseField(name).value();
 }
 
 struct Case {
     const char* Name;
-    std::function<void(ActionSpeech&)> Before; // an earlier action
-    std::function<void(ActionSpeech&)> Action;
+    std::vector<Outcome> Outcomes;
+    bool BoxShown;
     const char* Said;
+    bool CursorAnnounced;
 };
 
-class ActionWords : public ::testing::TestWithParam<Case> {};
+class ActionWords : public ::testing::TestWithParam<Case> {
+  protected:
+    static void SetUpTestSuite() { common::qt::UseLanguage(QLocale(QLocale::English)); }
+};
 
 TEST_P(ActionWords, SayWhatTheActionDid) {
-    ActionSpeech speech;
-    speech.PictureLoaded(chess::PalettePicture(1), Shows(chess::PieceKind::King));
-    speech.PictureLoaded(Field("e2"), Shows(chess::PieceKind::Pawn));
-    speech.PictureLoaded(Field("h8"), Shows(chess::PieceKind::King));
-    if (GetParam().Before) {
-        speech.Start();
-        GetParam().Before(speech);
-        (void)speech.Finish();
-    }
+    qt::ActionSpeech speech;
     speech.Start();
-    GetParam().Action(speech);
+    speech.Heard(o::PaletteChosen{{PieceKind::King, White}}); // an earlier action, forgotten
+    speech.Start();
+    for (const Outcome& outcome : GetParam().Outcomes)
+        speech.Heard(outcome);
+    if (GetParam().BoxShown) speech.BoxShown();
     EXPECT_EQ(speech.Finish().toStdString(), GetParam().Said);
+    EXPECT_EQ(speech.CursorToAnnounce(), GetParam().CursorAnnounced);
 }
 
-using chess::Blue;
+const Piece WhitePawn{PieceKind::Pawn, White};
+const Notice Exposed{MessageKind::Error, "Invalid move",
+                     "This move would put the white king into check!"};
+
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionWords,
     ::testing::Values(
-        Case{"PaletteChoice", nullptr,
-             [](ActionSpeech& s) { s.FrameShown(1, chess::PalettePicture(1), Blue); },
-             "white king chosen."},
-        Case{"Placement", nullptr,
-             [](ActionSpeech& s) {
-                 s.PictureLoaded(Field("d1"), Shows(chess::PieceKind::Queen));
-                 s.PictureLoaded(chess::PalettePicture(2), Shows(std::nullopt));
-                 s.FrameHidden(1);
-             },
-             "queen on d1."},
-        Case{"Removal", nullptr,
-             [](ActionSpeech& s) { s.PictureLoaded(Field("h8"), Shows(std::nullopt)); },
-             "king removed from h8."},
-        Case{"Selection", nullptr, [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
-             "e2, white pawn, selected."},
-        Case{"Unselection", [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
-             [](ActionSpeech& s) {
-                 for (int frame = 1; frame <= chess::FrameCount; ++frame)
-                     s.FrameHidden(frame);
-             },
-             "e2, white pawn, not selected."},
-        Case{"ValidMoveWhileTheSelectionStays",
-             [](ActionSpeech& s) { s.FrameShown(1, Field("e2"), Blue); },
-             [](ActionSpeech& s) { s.FrameShown(2, Field("e4"), chess::Green); },
-             "e4: valid move."},
-        Case{"Capture", nullptr,
-             [](ActionSpeech& s) { s.FrameShown(2, Field("d5"), chess::Yellow); }, "d5: capture."},
-        Case{"InvalidMoveWithTheReasonOfASilencedBox", nullptr,
-             [](ActionSpeech& s) {
-                 s.FrameShown(2, Field("e5"), chess::Red);
-                 s.MessageKeptBack(QStringLiteral("This move would put the white king into "
-                                                  "check!"));
-             },
-             "e5: invalid move. This move would put the white king into check!"},
-        Case{"ModeStart", nullptr,
-             [](ActionSpeech& s) {
-                 s.PictureLoaded(Field("e4"), Shows(chess::PieceKind::Pawn));
-                 s.TitleSet(QStringLiteral("Game opening."));
-                 s.MemoAdded(chess::Memo::edInstructions, QStringLiteral("Select a piece"));
-                 s.MemoAdded(chess::Memo::edInstructions2, QStringLiteral("More."));
-             },
-             "Game opening. Select a piece."},
-        Case{"HintOfSeveralLines", nullptr,
-             [](ActionSpeech& s) {
-                 s.MemoAdded(chess::Memo::edHint, QStringLiteral("General rule.\r\nThe pawn"));
-                 s.MemoAdded(chess::Memo::edHint, QStringLiteral("moves."));
-             },
-             "General rule. The pawn moves."},
-        Case{"ShowWithTargets", nullptr,
-             [](ActionSpeech& s) {
-                 s.FrameShown(3, Field("e3"), chess::Green);
-                 s.FrameShown(4, Field("e4"), chess::Green);
-             },
-             "2 targets: e3, e4."},
-        Case{"NothingChanged", nullptr, [](ActionSpeech&) {}, ""}),
+        Case{"PaletteChoice",
+             {o::PaletteChosen{{PieceKind::King, White}}},
+             false,
+             "white king chosen.",
+             false},
+        Case{"Placement",
+             {o::PiecePlaced{At("d1"), PieceKind::Queen}},
+             false,
+             "queen on d1.",
+             false},
+        Case{"Removal",
+             {o::PieceTakenOff{At("h8"), PieceKind::King}},
+             false,
+             "king removed from h8.",
+             false},
+        Case{"Selection",
+             {o::PieceSelected{At("e2"), WhitePawn}},
+             false,
+             "e2, white pawn, selected.",
+             false},
+        Case{"Unselection",
+             {o::PieceUnselected{At("e2"), WhitePawn}},
+             false,
+             "e2, white pawn, not selected.",
+             false},
+        Case{"ValidMove",
+             {o::FieldJudged{At("e4"), Verdict::ValidMove}},
+             false,
+             "e4: valid move.",
+             false},
+        Case{"Capture", {o::FieldJudged{At("d5"), Verdict::Capture}}, false, "d5: capture.", false},
+        Case{"InvalidMoveWithTheReasonOfASilencedBox",
+             {o::FieldJudged{At("e5"), Verdict::InvalidMove}, o::MessageKeptBack{Exposed}},
+             false,
+             "e5: invalid move. This move would put the white king into check!",
+             false},
+        Case{"PlacementWithAPromotionKeptBack",
+             {o::PiecePlaced{At("e8"), PieceKind::Pawn},
+              o::MessageKeptBack{{MessageKind::Information, "Promotion",
+                                  "A white pawn arrived at row 8 will be promoted!"}}},
+             false,
+             "pawn on e8. A white pawn arrived at row 8 will be promoted!",
+             false},
+        Case{"ModeStart",
+             {o::ModeStarted{"Game opening moves.",
+                             "Try the moves at the opening of the game. There are only 20 for "
+                             "each color!"}},
+             false,
+             "Game opening moves. Try the moves at the opening of the game. There are only 20 "
+             "for each color!",
+             true},
+        Case{"HintOfSeveralLines",
+             {o::HintShown{"General rule: You may not capture your own pieces.\r\nThe pawn"}},
+             false,
+             "General rule: You may not capture your own pieces. The pawn",
+             false},
+        Case{"HintBoxEmptied", {o::HintShown{""}}, false, "", false},
+        Case{"ShowWithTargets",
+             {o::TargetsFramed{{At("e3"), At("e4")}}},
+             false,
+             "2 targets: e3, e4.",
+             false},
+        Case{"ShowWithOneTarget", {o::TargetsFramed{{At("h3")}}}, false, "1 target: h3.", false},
+        Case{"ShowWithoutTargets", {o::TargetsFramed{}}, false, "", false},
+        Case{"ABoxAlone", {}, true, "", true}, Case{"NothingChanged", {}, false, "", false}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.Name); });
 
 } // namespace

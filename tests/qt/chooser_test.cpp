@@ -92,7 +92,7 @@ TEST(PositionChooser, SelectHandsTheCheckedPositionToTheBoard) {
     EXPECT_EQ(Field(program, 11), "rook_bw");
     EXPECT_EQ(Field(program, 13), "rook_bw");
     EXPECT_EQ(Field(program, 5), "empty_b");
-    EXPECT_EQ(state.Tables.BlackCheckmate[1].Piece, chess::PieceKind::Rook);
+    EXPECT_EQ(state.Tables.BlackCheckmate()[1].Piece, chess::PieceKind::Rook);
     EXPECT_TRUE(watcher.Boxes.empty());
 }
 

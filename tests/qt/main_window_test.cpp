@@ -342,13 +342,13 @@ TEST(HighlightFrames, BarsStandOnTheEdgesOfTheFramedPicture) {
     Program program;
     chess::TfChess& window = program.fChess;
 
-    window.ShowFrame(2, chess::FieldPicture(1, 1), chess::Red);
+    window.ShowFrame(2, chess::FieldPicture(1, 1), chess::FrameMark::InvalidMove);
     EXPECT_EQ(BarPositions(window, 2),
               QStringList({"70,512 60x4", "70,568 60x4", "70,512 4x60", "126,512 4x60"}));
-    window.ShowFrame(1, chess::PalettePicture(1), chess::Blue);
+    window.ShowFrame(1, chess::PalettePicture(1), chess::FrameMark::Selected);
     EXPECT_EQ(BarPositions(window, 1),
               QStringList({"650,259 60x4", "650,315 60x4", "650,259 4x60", "706,259 4x60"}));
-    window.ShowFrame(32, chess::FieldPicture(8, 8), chess::SpringGreen);
+    window.ShowFrame(32, chess::FieldPicture(8, 8), chess::FrameMark::SpecialTarget);
     EXPECT_EQ(BarPositions(window, 32),
               QStringList({"512,70 60x4", "512,126 60x4", "512,70 4x60", "568,70 4x60"}));
 

@@ -21,9 +21,10 @@ TEST(PictureErrors, StartingWithoutPicturesReportsTheFirstAndOpensTheWindow) {
     BoxAnswerer watcher;
     Program program;
 
+    // The piece-movement command fills the palette before it empties the board.
     ASSERT_EQ(watcher.Boxes.size(), 1u) << "the start-up ends at the first picture";
     EXPECT_EQ(watcher.Boxes[0].Icon, QMessageBox::Critical);
-    EXPECT_TRUE(watcher.Boxes[0].Text.contains(Native("./res/empty_b.jpg")))
+    EXPECT_TRUE(watcher.Boxes[0].Text.contains(Native("./res/king_wb.jpg")))
         << watcher.Boxes[0].Text.toStdString();
     EXPECT_TRUE(program.fChess.isVisible());
 

@@ -13,6 +13,7 @@
 #include "chess/model/notation.h"
 #include "support/qt/board_keyboard.h"
 #include "support/qt/qt_fixture.h"
+#include "support/test_notation.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_P(Roads, CompleteWhiteSetUpEndsWithSetupDone) {
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(watcher.Boxes[0].Title, "Setup done");
     EXPECT_EQ(watcher.Boxes[0].Text, "You have successfully set up the white pieces!");
-    EXPECT_EQ(program.fChess.State().SetupCount, 17);
+    EXPECT_EQ(program.fChess.State().SetupCount, 16);
     EXPECT_EQ(Shown(program, "d1"), "queen_ww");
 }
 

@@ -13,6 +13,10 @@ using testing_support::RecordingView;
 
 namespace {
 
+constexpr Verdict Valid = Verdict::ValidMove;
+constexpr Verdict Takes = Verdict::Capture;
+constexpr Verdict Invalid = Verdict::InvalidMove;
+
 // Which switch of the Options menu is checked.
 enum class Silenced { Nothing, Info, Errors, Both };
 
@@ -22,7 +26,7 @@ struct JudgeCase {
     CheckTables Tables;
     const char* From;
     const char* To;
-    FrameColor Frame;
+    chess::Verdict Verdict;
     std::vector<std::string> Messages; // as the recording view logs them
     Silenced Switches = Silenced::Nothing;
 };
@@ -66,7 +70,7 @@ void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
         const CheckTables t = c.Tables;
 
         const Judgement judgement = JudgeMove(board, At(c.From), At(c.To), t);
-        EXPECT_EQ(judgement.Frame, c.Frame);
+        EXPECT_EQ(judgement.Verdict, c.Verdict);
         ShowJudgement(judgement, At(c.To), view);
 
         std::vector<std::string> expected;
@@ -74,9 +78,16 @@ void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
             expected.push_back("HideFrame " + std::to_string(frame));
         expected.push_back("ShowFrame 2 field " +
                            std::to_string(FieldNumber(Col(c.To), Row(c.To))) + " " +
-                           testing_support::Describe(c.Frame));
+                           testing_support::Describe(ColorOf(MarkOf(c.Verdict))) + " " +
+                           testing_support::Describe(c.Verdict));
         expected.insert(expected.end(), c.Messages.begin(), c.Messages.end());
         EXPECT_EQ(view.Log, expected);
+        // The verdict is reported first, then every notice the switches kept back.
+        std::vector<std::string> heard{"judged " + std::string(c.To) + " " +
+                                       testing_support::Describe(c.Verdict)};
+        for (const auto& kept : view.KeptBack)
+            heard.push_back("kept back " + kept.Text);
+        EXPECT_EQ(view.Heard(), heard);
         EXPECT_EQ(board, c.Board);
         EXPECT_EQ(t, c.Tables);
     }
@@ -86,25 +97,25 @@ void ExpectVerdicts(const std::vector<JudgeCase>& cases) {
 
 TEST(JudgeMove, FramesWithoutMessages) {
     ExpectVerdicts({
-        {"rook moved diagonally", Board({"wra1"}), {}, "a1", "b2", Red, {}},
-        {"rook onto its own side", Board({"wra1", "wpa2"}), {}, "a1", "a2", Red, {}},
-        {"valid plain move", Board({"wpe2"}), {}, "e2", "e4", Green, {}},
-        {"capture", Board({"wng1", "bbf3"}), {}, "g1", "f3", Yellow, {}},
+        {"rook moved diagonally", Board({"wra1"}), {}, "a1", "b2", Invalid, {}},
+        {"rook onto its own side", Board({"wra1", "wpa2"}), {}, "a1", "a2", Invalid, {}},
+        {"valid plain move", Board({"wpe2"}), {}, "e2", "e4", Valid, {}},
+        {"capture", Board({"wng1", "bbf3"}), {}, "g1", "f3", Takes, {}},
         {"queenside when only kingside is listed",
          Board({"wke1", "wra1", "wrh1"}),
          {},
          "e1",
          "c1",
-         Red,
+         Invalid,
          {}},
-        {"a king move never gives check", Board({"wkd4", "bkd6"}), {}, "d4", "d5", Green, {}},
-        {"onto the opposing king's field", Board({"wre1", "bke5"}), {}, "e1", "e5", Green, {}},
+        {"a king move never gives check", Board({"wkd4", "bkd6"}), {}, "d4", "d5", Valid, {}},
+        {"onto the opposing king's field", Board({"wre1", "bke5"}), {}, "e1", "e5", Valid, {}},
         {"a check uncovered by another piece is not seen",
          Board({"wre1", "wne3", "bke8"}),
          {},
          "e3",
          "c4",
-         Green,
+         Valid,
          {}},
     });
 }
@@ -112,14 +123,20 @@ TEST(JudgeMove, FramesWithoutMessages) {
 TEST(JudgeMove, ForbiddenMovesOfKingAndPinnedPieces) {
     const TBoard king = Board({"wke1", "wra1", "wrh1"});
     ExpectVerdicts({
-        {"king onto a forbidden field", king, Tables("wf1rf8"), "e1", "f1", Red, {KingIntoCheck}},
-        {"king error silenced", king, Tables("wf1rf8"), "e1", "f1", Red, {}, Silenced::Errors},
+        {"king onto a forbidden field",
+         king,
+         Tables("wf1rf8"),
+         "e1",
+         "f1",
+         Invalid,
+         {KingIntoCheck}},
+        {"king error silenced", king, Tables("wf1rf8"), "e1", "f1", Invalid, {}, Silenced::Errors},
         {"king error not silenced by the info switch",
          king,
          Tables("wf1rf8"),
          "e1",
          "f1",
-         Red,
+         Invalid,
          {KingIntoCheck},
          Silenced::Info},
         {"castling into a forbidden field",
@@ -127,21 +144,21 @@ TEST(JudgeMove, ForbiddenMovesOfKingAndPinnedPieces) {
          Tables("wg1rg8"),
          "e1",
          "g1",
-         Red,
+         Invalid,
          {KingIntoCheck}},
         {"white pinned piece",
          Board({"wpe2"}),
          Tables("", "wpe2e4"),
          "e2",
          "e4",
-         Red,
+         Invalid,
          {Exposed("white")}},
         {"pinned piece, error silenced",
          Board({"wpe2"}),
          Tables("", "wpe2e4"),
          "e2",
          "e4",
-         Red,
+         Invalid,
          {},
          Silenced::Errors},
     });
@@ -155,36 +172,36 @@ TEST(JudgeMove, SamplePositions) {
          opening2.Tables,
          "e1",
          "f2",
-         Red,
+         Invalid,
          {KingIntoCheck}},
         {"endgame II: white king to a2",
          endgame2.Board,
          endgame2.Tables,
          "a1",
          "a2",
-         Red,
+         Invalid,
          {KingIntoCheck}},
         {"endgame II: black king to d6",
          endgame2.Board,
          endgame2.Tables,
          "c5",
          "d6",
-         Red,
+         Invalid,
          {KingIntoCheck}},
-        {"endgame II: black king to c4", endgame2.Board, endgame2.Tables, "c5", "c4", Green, {}},
+        {"endgame II: black king to c4", endgame2.Board, endgame2.Tables, "c5", "c4", Valid, {}},
         {"endgame II: rook c2-a2 is the listed mate",
          endgame2.Board,
          endgame2.Tables,
          "c2",
          "a2",
-         Green,
+         Valid,
          {Checkmate("white")}},
         {"endgame II: mate unannounced with info silenced",
          endgame2.Board,
          endgame2.Tables,
          "c2",
          "a2",
-         Green,
+         Valid,
          {},
          Silenced::Info},
         {"middle game I: black king to e8",
@@ -192,28 +209,28 @@ TEST(JudgeMove, SamplePositions) {
          middle1.Tables,
          "f8",
          "e8",
-         Red,
+         Invalid,
          {KingIntoCheck}},
         {"middle game II: white king to d2",
          middle2.Board,
          middle2.Tables,
          "e1",
          "d2",
-         Red,
+         Invalid,
          {KingIntoCheck}},
         {"middle game II: pinned knight f6-d5",
          middle2.Board,
          middle2.Tables,
          "f6",
          "d5",
-         Red,
+         Invalid,
          {Exposed("black")}},
         {"middle game II: black king to e6",
          middle2.Board,
          middle2.Tables,
          "f7",
          "e6",
-         Red,
+         Invalid,
          {KingIntoCheck}},
     });
 }
@@ -221,26 +238,26 @@ TEST(JudgeMove, SamplePositions) {
 TEST(JudgeMove, CastlingNotice) {
     const TBoard king = Board({"wke1", "wra1", "wrh1"});
     ExpectVerdicts({
-        {"kingside", king, {}, "e1", "g1", Green, {Castling}},
-        {"black queenside", Board({"bke8", "bra8"}), {}, "e8", "c8", Green, {Castling}},
-        {"info silenced", king, {}, "e1", "g1", Green, {}, Silenced::Info},
-        {"errors silenced only", king, {}, "e1", "g1", Green, {Castling}, Silenced::Errors},
+        {"kingside", king, {}, "e1", "g1", Valid, {Castling}},
+        {"black queenside", Board({"bke8", "bra8"}), {}, "e8", "c8", Valid, {Castling}},
+        {"info silenced", king, {}, "e1", "g1", Valid, {}, Silenced::Info},
+        {"errors silenced only", king, {}, "e1", "g1", Valid, {Castling}, Silenced::Errors},
     });
 }
 
 TEST(JudgeMove, PromotionNoticeTakesThePlaceOfTheCheckTest) {
     ExpectVerdicts({
-        {"white pawn to row 8", Board({"wpe7", "bkd7"}), {}, "e7", "e8", Green, {WhitePromotion}},
+        {"white pawn to row 8", Board({"wpe7", "bkd7"}), {}, "e7", "e8", Valid, {WhitePromotion}},
         {"white pawn capturing onto row 8",
          Board({"wpe7", "brf8", "bkg7"}),
          {},
          "e7",
          "f8",
-         Yellow,
+         Takes,
          {WhitePromotion}},
-        {"black pawn to row 1", Board({"bpe2", "wkf2"}), {}, "e2", "e1", Green, {BlackPromotion}},
-        {"info silenced", Board({"wpe7"}), {}, "e7", "e8", Green, {}, Silenced::Info},
-        {"a rook reaching row 8 is no promotion", Board({"wra7"}), {}, "a7", "a8", Green, {}},
+        {"black pawn to row 1", Board({"bpe2", "wkf2"}), {}, "e2", "e1", Valid, {BlackPromotion}},
+        {"info silenced", Board({"wpe7"}), {}, "e7", "e8", Valid, {}, Silenced::Info},
+        {"a rook reaching row 8 is no promotion", Board({"wra7"}), {}, "a7", "a8", Valid, {}},
     });
 }
 
@@ -251,44 +268,44 @@ TEST(JudgeMove, CheckTestOnTheMovedPiece) {
          {},
          "g1",
          "f3",
-         Yellow,
+         Takes,
          {Check("black")}},
         {"black rook checks the white king",
          Board({"brc2", "wka1"}),
          {},
          "c2",
          "c1",
-         Green,
+         Valid,
          {Check("white")}},
         {"listed mate needs all four coordinates",
          Board({"brc2", "wka1"}),
          Tables("", "", "brc2a2"),
          "c2",
          "c1",
-         Green,
+         Valid,
          {Check("white")}},
         {"listed mate of the other side does not count",
          Board({"brc2", "wka1"}),
          Tables("", "", "wrc2a2"),
          "c2",
          "a2",
-         Green,
+         Valid,
          {Check("white")}},
         {"listed mate",
          Board({"brc2", "wka1"}),
          Tables("", "", "brc2a2"),
          "c2",
          "a2",
-         Green,
+         Valid,
          {Checkmate("white")}},
-        {"pawn check", Board({"wpd4", "bke6"}), {}, "d4", "d5", Green, {Check("black")}},
-        {"check silenced", Board({"wng1", "bke5"}), {}, "g1", "f3", Green, {}, Silenced::Info},
+        {"pawn check", Board({"wpd4", "bke6"}), {}, "d4", "d5", Valid, {Check("black")}},
+        {"check silenced", Board({"wng1", "bke5"}), {}, "g1", "f3", Valid, {}, Silenced::Info},
         {"check shown with errors silenced",
          Board({"wng1", "bke5"}),
          {},
          "g1",
          "f3",
-         Green,
+         Valid,
          {Check("black")},
          Silenced::Errors},
         {"a forbidden check entry still announces check",
@@ -296,7 +313,7 @@ TEST(JudgeMove, CheckTestOnTheMovedPiece) {
          Tables("", "wnf3e5"),
          "g1",
          "f3",
-         Green,
+         Valid,
          {Check("black")}},
     });
 }

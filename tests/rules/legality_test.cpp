@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "chess/rules/judge_move.h"
 #include "chess/rules/piece_moves.h"
 #include "legality.h"
 #include "rules_fixture.h"
+#include "support/test_notation.h"
 
 using namespace rules_test;
 using chess::Square;
@@ -22,15 +25,30 @@ namespace {
 
 using Squares = std::set<Square>;
 
-// The fields the program lets the piece on (col, row) move to: the entries that no table
-// forbids, without the castling target and without the opposing king's field, which stands
-// for a check and is no move.
-Squares AllowedTargets(const TBoard& board, int col, int row, const CheckTables& tables) {
-    Squares allowed;
-    for (const TMove& move : PieceMoves(board, col, row, tables))
-        if (!move.Forbidden && (move.Kind == MoveKind::Quiet || move.Kind == MoveKind::Capture))
-            allowed.insert({move.Col, move.Row});
-    return allowed;
+// The fields where the program judges a move of the piece on `from` valid (a green or yellow
+// frame), without its castling target, which true legality here leaves out. The opposing king's
+// field counts like any other target: the piece gives check there.
+Squares JudgedValid(const TBoard& board, Square from, const CheckTables& tables) {
+    Squares castling;
+    for (const TMove& move : PieceMoves(board, from.Col, from.Row, tables))
+        if (move.Kind == MoveKind::Castling) castling.insert(move.Field());
+    Squares valid;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            const Square to{c, r};
+            if (to == from || castling.contains(to)) continue;
+            if (JudgeMove(board, from, to, tables).Verdict != Verdict::InvalidMove)
+                valid.insert(to);
+        }
+    return valid;
+}
+
+// The field of the king of `colour`.
+Square KingOf(const TBoard& board, Color colour) {
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c)
+            if (board(c, r).Piece == Piece{PieceKind::King, colour}) return {c, r};
+    throw std::logic_error("no king");
 }
 
 struct Position {
@@ -94,21 +112,32 @@ std::vector<Square> PiecesOf(const TBoard& board, Color colour) {
 
 } // namespace
 
-TEST(Legality, EveryPieceIsAllowedExactlyItsLegalMoves) {
+// Every piece is judged to have exactly its legal moves; besides, the opposing king's field is
+// judged valid exactly where the piece attacks that king, since it stands for the check given
+// there.
+TEST(Legality, EveryPieceIsJudgedToHaveExactlyItsLegalMovesAndItsChecks) {
     for (const Position& p : AllPositions())
         for (Color colour : {White, Black})
             for (Square from : PiecesOf(p.Board, colour)) {
                 const std::vector<Square> targets = legality::LegalTargets(p.Board, from);
-                const Squares legal(targets.begin(), targets.end());
-                const Squares allowed = AllowedTargets(p.Board, from.Col, from.Row, p.Tables);
+                Squares legal(targets.begin(), targets.end());
+                const Square king = KingOf(p.Board, OtherColor(colour));
+                const bool givesCheck = p.Board[from].Piece->Kind != PieceKind::King &&
+                                        legality::Attacks(p.Board, from, king);
+                if (givesCheck) legal.insert(king);
+                const Squares judged = JudgedValid(p.Board, from, p.Tables);
                 const std::string piece = p.Name + ": " + Side(colour) + " " +
                                           std::string(PieceName(p.Board[from].Piece->Kind)) + " " +
                                           legality::Name(from) + ": ";
-                if (const Squares wrong = Minus(allowed, legal); !wrong.empty())
-                    ADD_FAILURE() << piece << "allowed " << Names(wrong) << " but illegal";
-                if (const Squares missing = Minus(legal, allowed); !missing.empty())
-                    ADD_FAILURE() << piece << "legal " << Names(missing) << " but not allowed";
+                if (const Squares wrong = Minus(judged, legal); !wrong.empty())
+                    ADD_FAILURE() << piece << "judged valid " << Names(wrong) << " but illegal";
+                if (const Squares missing = Minus(legal, judged); !missing.empty())
+                    ADD_FAILURE() << piece << "legal " << Names(missing) << " but judged invalid";
             }
+    // No sample position gives check yet: a rook facing the king shows the rule.
+    const TBoard check = Board({"wre1", "bke5", "wkg1"});
+    EXPECT_TRUE(JudgedValid(check, At("e1"), {}).contains(At("e5")));
+    EXPECT_TRUE(legality::Attacks(check, At("e1"), At("e5")));
 }
 
 TEST(Legality, CheckmateTablesListExactlyTheMatingMoves) {

@@ -85,7 +85,7 @@ TEST(PieceMoves, CastlingListsAtMostOneTargetKingsideFirst) {
 TEST(PieceMoves, KingFieldTableForbidsTheKingsFields) {
     TBoard king = Board({"wke1", "wrh1"});
     CheckTables unused;
-    unused.WhiteCheck[1] = {6, 1, std::nullopt, 6, 8}; // f1, but not in use
+    unused.WhiteCheck()[1] = {6, 1, std::nullopt, 6, 8}; // f1, but not in use
     ExpectLists({
         {"f1 forbidden", king, "e1", "d1 d2 e2 -f1 f2 g1c", Tables("wf1rf8")},
         {"castling target forbidden", king, "e1", "d1 d2 e2 f1 f2 -g1c", Tables("wg1rg8")},

@@ -12,6 +12,7 @@
 #include "chess/model/notation.h"
 #include "chess/model/picture.h"
 #include "position/sample_positions.h"
+#include "support/test_notation.h"
 
 namespace rules_test {
 

@@ -2,6 +2,9 @@
 #include "support/recording_view.h"
 
 #include <cstdio>
+#include <variant>
+
+#include "chess/model/notation.h"
 
 namespace testing_support {
 
@@ -21,6 +24,86 @@ std::string Describe(FrameColor colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.Red, colour.Green, colour.Blue);
     return text;
+}
+
+std::string Describe(FrameMark mark) {
+    switch (mark) {
+    case FrameMark::Selected:
+        return "selected";
+    case FrameMark::Refused:
+        return "refused";
+    case FrameMark::ValidMove:
+        return "valid move";
+    case FrameMark::Capture:
+        return "capture";
+    case FrameMark::InvalidMove:
+        return "invalid move";
+    case FrameMark::Target:
+        return "target";
+    case FrameMark::SpecialTarget:
+        return "special target";
+    case FrameMark::CaptureTarget:
+        return "capture target";
+    case FrameMark::ForbiddenTarget:
+        return "forbidden target";
+    }
+    return "?";
+}
+
+std::string Describe(Verdict verdict) {
+    return Describe(MarkOf(verdict));
+}
+
+namespace {
+
+std::string Name(Square square) {
+    return FieldName(square);
+}
+
+std::string Name(Piece piece) {
+    return std::string(piece.Side == White ? "white " : "black ") +
+           std::string(PieceName(piece.Kind));
+}
+
+// One line for each kind of outcome.
+struct OutcomeLine {
+    std::string operator()(const outcome::ModeStarted& o) const {
+        return "mode " + o.Title + " | " + o.Instruction;
+    }
+    std::string operator()(const outcome::HintShown& o) const { return "hint " + o.Text; }
+    std::string operator()(const outcome::TargetsFramed& o) const {
+        std::string line = "targets";
+        for (Square field : o.Fields)
+            line += " " + Name(field);
+        return line;
+    }
+    std::string operator()(const outcome::PiecePlaced& o) const {
+        return "placed " + std::string(PieceName(o.Kind)) + " " + Name(o.Field);
+    }
+    std::string operator()(const outcome::PieceTakenOff& o) const {
+        return "taken off " + std::string(PieceName(o.Kind)) + " " + Name(o.Field);
+    }
+    std::string operator()(const outcome::PaletteChosen& o) const {
+        return "chosen " + Name(o.Piece);
+    }
+    std::string operator()(const outcome::PieceSelected& o) const {
+        return "selected " + Name(o.Field) + " " + Name(o.Piece);
+    }
+    std::string operator()(const outcome::PieceUnselected& o) const {
+        return "unselected " + Name(o.Field) + " " + Name(o.Piece);
+    }
+    std::string operator()(const outcome::FieldJudged& o) const {
+        return "judged " + Name(o.Field) + " " + Describe(o.Verdict);
+    }
+    std::string operator()(const outcome::MessageKeptBack& o) const {
+        return "kept back " + o.Message.Text;
+    }
+};
+
+} // namespace
+
+std::string Describe(const Outcome& outcome) {
+    return std::visit(OutcomeLine{}, outcome);
 }
 
 namespace {
@@ -72,6 +155,14 @@ void RecordingView::SelectInChooser(int number) {
 void RecordingView::ClearLog() {
     Log.clear();
     Messages.clear();
+    Outcomes.clear();
+}
+
+std::vector<std::string> RecordingView::Heard() const {
+    std::vector<std::string> lines;
+    for (const Outcome& outcome : Outcomes)
+        lines.push_back(Describe(outcome));
+    return lines;
 }
 
 std::vector<std::string> RecordingView::LogLines(const std::string& prefix) const {
@@ -108,10 +199,10 @@ void RecordingView::SetPaletteEnabled(int slot, bool enabled) {
     PaletteEnabled[slot] = enabled;
 }
 
-void RecordingView::ShowFrame(int frame, Picture picture, FrameColor colour) {
+void RecordingView::ShowFrame(int frame, Picture picture, FrameMark mark) {
     Log.push_back("ShowFrame " + std::to_string(frame) + " " + Describe(picture) + " " +
-                  Describe(colour));
-    Frames[frame] = {true, picture, colour};
+                  Describe(ColorOf(mark)) + " " + Describe(mark));
+    Frames[frame] = {true, picture, mark, ColorOf(mark)};
 }
 
 void RecordingView::HideFrame(int frame) {
@@ -125,9 +216,10 @@ void RecordingView::ShowMessage(std::string_view caption, std::string_view text,
     Messages.push_back({std::string(caption), std::string(text), kind});
 }
 
-void RecordingView::MessageKeptBack(std::string_view caption, std::string_view text,
-                                    MessageKind kind) {
-    KeptBack.push_back({std::string(caption), std::string(text), kind});
+void RecordingView::Report(const Outcome& outcome) {
+    Outcomes.push_back(outcome);
+    if (const auto* kept = std::get_if<outcome::MessageKeptBack>(&outcome))
+        KeptBack.push_back({kept->Message.Caption, kept->Message.Text, kept->Message.Kind});
 }
 
 void RecordingView::SetCaption(Caption caption, std::string_view text) {

@@ -20,10 +20,15 @@ using namespace chess;
 
 std::string Describe(Picture picture);   // "field 29" or "palette 3"
 std::string Describe(FrameColor colour); // "#00FF00"
+std::string Describe(FrameMark mark);    // "valid move"
+std::string Describe(Verdict verdict);   // "valid move"
+// An outcome in one line: "placed king h8", "judged e4 valid move", "kept back <text>".
+std::string Describe(const Outcome& outcome);
 
 struct ShownFrame {
     bool Visible = false;
     Picture Where;
+    FrameMark Mark = FrameMark::Selected;
     FrameColor Colour;
 };
 
@@ -44,6 +49,8 @@ class RecordingView : public ChessView {
     std::vector<Message> Messages;
     // Every message the switches kept back, in order (not in the log).
     std::vector<Message> KeptBack;
+    // Every outcome reported, in order (not in the log); Heard() describes them.
+    std::vector<Outcome> Outcomes;
     // The last path loaded into each picture, and each palette slot's enabled state.
     std::map<int, std::string> FieldPictures;   // by field number 1..64
     std::map<int, std::string> PalettePictures; // by slot 1..16
@@ -65,8 +72,10 @@ class RecordingView : public ChessView {
 
     // Selects position `number` in the chooser, as its Select would.
     void SelectInChooser(int number);
-    // Forgets the log and the messages.
+    // Forgets the log, the messages and the outcomes.
     void ClearLog();
+    // The outcomes reported since the last ClearLog, described one per line.
+    std::vector<std::string> Heard() const;
     // Lines of the log that start with `prefix`.
     std::vector<std::string> LogLines(const std::string& prefix) const;
     // The hint memo's text, lines joined by "\n".
@@ -74,11 +83,10 @@ class RecordingView : public ChessView {
 
     void LoadPicture(Picture picture, const PictureFile& file) override;
     void SetPaletteEnabled(int slot, bool enabled) override;
-    void ShowFrame(int frame, Picture picture, FrameColor colour) override;
+    void ShowFrame(int frame, Picture picture, FrameMark mark) override;
     void HideFrame(int frame) override;
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) override;
-    void MessageKeptBack(std::string_view caption, std::string_view text,
-                         MessageKind kind) override;
+    void Report(const Outcome& outcome) override;
     void SetCaption(Caption caption, std::string_view text) override;
     void ClearMemo(Memo memo) override;
     void AddMemoText(Memo memo, std::string_view text) override;

@@ -15,6 +15,7 @@
 #include "chess/window/picture_files.h"
 #include "chess/window/training.h"
 #include "support/recording_view.h"
+#include "support/test_notation.h"
 
 namespace testing_support {
 
@@ -31,9 +32,9 @@ inline int Number(std::string_view name) {
 // The log lines the recording view writes for a frame, a message box and a field picture.
 // Picture paths are written as the program writes them on every system ("./res/..."), and
 // compared in the platform's separators, as the program loads them.
-inline std::string FrameLine(int frame, std::string_view field, FrameColor colour) {
+inline std::string FrameLine(int frame, std::string_view field, FrameMark mark) {
     return "ShowFrame " + std::to_string(frame) + " field " + std::to_string(Number(field)) + " " +
-           Describe(colour);
+           Describe(ColorOf(mark)) + " " + Describe(mark);
 }
 inline std::string ErrorLine(std::string_view caption, std::string_view text) {
     return "ShowMessage error \"" + std::string(caption) + "\" \"" + std::string(text) + "\"";
@@ -108,11 +109,12 @@ class TrainingTest : public ::testing::Test {
         return false;
     }
     void ExpectSelected(std::string_view name) const { EXPECT_EQ(state.SelField, At(name)); }
-    // Frame 2 shows the verdict on `name` in `colour`.
-    void ExpectVerdict(std::string_view name, FrameColor colour) const {
+    // Frame 2 shows the verdict on `name`, in its colour.
+    void ExpectVerdict(std::string_view name, Verdict verdict) const {
         EXPECT_TRUE(view.Frames[2].Visible);
         EXPECT_EQ(view.Frames[2].Where, FieldPicture(At(name).Col, At(name).Row));
-        EXPECT_EQ(Describe(view.Frames[2].Colour), Describe(colour));
+        EXPECT_EQ(Describe(view.Frames[2].Mark), Describe(verdict));
+        EXPECT_EQ(Describe(view.Frames[2].Colour), Describe(ColorOf(MarkOf(verdict))));
     }
     void ExpectNothingSelected() const { EXPECT_EQ(state.SelField, std::nullopt); }
 };

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 
+#include "chess/window/qt/action_speech.h"
 #include "chess/window/qt/picture_accessibility.h"
 #include "common/qt/program_language.h"
 #include "support/qt/box_answerer.h"
@@ -111,9 +112,9 @@ QStringList SaidBesideTheTexts(const chess::TfChess& window) {
 }
 
 // The English words for pieces, colours and verdicts, and the texts among `said` that use one.
-const char* const EnglishWords[] = {"king",    "queen",   "rook",   "knight",   "bishop", "pawn",
-                                    "white",   "black",   "empty",  "selected", "valid",  "move",
-                                    "invalid", "capture", "target", "disabled"};
+const char* const EnglishWords[] = {
+    "king",     "queen", "rook", "knight",  "bishop",  "pawn",   "white",    "black",  "empty",
+    "selected", "valid", "move", "invalid", "capture", "target", "disabled", "chosen", "removed"};
 
 QStringList WithEnglishWord(const QStringList& said, const char* word) {
     const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)),
@@ -147,10 +148,25 @@ TEST_F(Language, PiecesAndVerdictsAreSaidInIt) {
     program.ClickField("b1"); // another piece chosen
     program.Click("btShow");  // its targets framed
     look();
-    for (int frame : {1, 2, 3})
-        for (chess::FrameColor colour :
-             {chess::Blue, chess::Green, chess::Yellow, chess::Red, chess::SpringGreen})
-            said << chess::qt::FrameMeaning(frame, colour);
+    using chess::FrameMark;
+    for (FrameMark mark :
+         {FrameMark::Selected, FrameMark::Refused, FrameMark::ValidMove, FrameMark::Capture,
+          FrameMark::InvalidMove, FrameMark::Target, FrameMark::SpecialTarget,
+          FrameMark::CaptureTarget, FrameMark::ForbiddenTarget})
+        said << chess::qt::FrameWords(mark);
+    // What the screen reader hears after each kind of action.
+    namespace o = chess::outcome;
+    const chess::Square e2{5, 2}, e4{5, 4};
+    const chess::Piece queen{chess::PieceKind::Queen, chess::Black};
+    for (const chess::Outcome& outcome : std::vector<chess::Outcome>{
+             o::TargetsFramed{{e2, e4}}, o::TargetsFramed{{e4}},
+             o::PiecePlaced{e4, chess::PieceKind::Knight},
+             o::PieceTakenOff{e4, chess::PieceKind::Bishop}, o::PaletteChosen{queen},
+             o::PieceSelected{e2, queen}, o::PieceUnselected{e2, queen},
+             o::FieldJudged{e4, chess::Verdict::ValidMove},
+             o::FieldJudged{e4, chess::Verdict::Capture},
+             o::FieldJudged{e4, chess::Verdict::InvalidMove}})
+        said << chess::qt::OutcomeWords(outcome);
 
     const bool english = Text(ExpectedHere().Language).isEmpty();
     for (const char* word : EnglishWords) {

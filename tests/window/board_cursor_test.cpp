@@ -8,6 +8,7 @@
 
 #include "chess/model/notation.h"
 #include "chess/window/board_cursor.h"
+#include "support/test_notation.h"
 
 using namespace chess;
 

@@ -36,24 +36,24 @@ TEST_F(Hints, TextPerModeAndSelection) {
         int SelCol, SelRow; // 0, 0: nothing selected on the board
         int PaletteSlot;    // palette piece chosen in the piece-movement mode
         std::string Expected;
-        int PaletteIndexAfter;
+        int PaletteIndexAfter; // Hints leaves the palette choice as it is
     };
     const Case cases[] = {
         {"begin, none", &Training::mChessBeginClick, 0, 0, 0, General + Knight + "\n", 0},
         {"begin, pawn", &Training::mChessBeginClick, 5, 2, 0,
-         GeneralOne + "\n" + Rule(PieceKind::Pawn) + Jump, 9},
+         GeneralOne + "\n" + Rule(PieceKind::Pawn) + Jump, 0},
         {"begin, knight", &Training::mChessBeginClick, 2, 1, 0,
-         GeneralOne + "\n" + Rule(PieceKind::Knight), 6},
+         GeneralOne + "\n" + Rule(PieceKind::Knight), 0},
         {"begin, rook", &Training::mChessBeginClick, 8, 8, 0,
-         GeneralOne + "\n" + Rule(PieceKind::Rook) + Jump, 4},
+         GeneralOne + "\n" + Rule(PieceKind::Rook) + Jump, 0},
         {"position, none", &Training::mChessGameClick, 0, 0, 0, General + Knight + KingCheck + "\n",
          0},
         {"position, king", &Training::mChessGameClick, 7, 1, 0,
-         GeneralOne + "\n" + Rule(PieceKind::King) + Jump + KingNever, 1},
+         GeneralOne + "\n" + Rule(PieceKind::King) + Jump + KingNever, 0},
         {"position, pawn", &Training::mChessGameClick, 1, 2, 0,
-         General + KingCheck + "\n" + Rule(PieceKind::Pawn) + Jump + PawnCapture, 9},
+         General + KingCheck + "\n" + Rule(PieceKind::Pawn) + Jump + PawnCapture, 0},
         {"position, knight", &Training::mChessGameClick, 2, 1, 0,
-         General + KingCheck + "\n" + Rule(PieceKind::Knight), 6},
+         General + KingCheck + "\n" + Rule(PieceKind::Knight), 0},
         {"moves, queen chosen", &Training::mChessPiecesClick, 0, 0, 2, Rule(PieceKind::Queen), 2},
         {"moves, nothing chosen", &Training::mChessPiecesClick, 0, 0, 0, "", 0},
         {"setup", &Training::mChessSetupClick, 0, 0, 0,
@@ -74,9 +74,12 @@ TEST_F(Hints, TextPerModeAndSelection) {
         (training.*c.Command)();
         if (c.SelCol != 0) state.SelField = Square{c.SelCol, c.SelRow};
         if (c.PaletteSlot) training.imPiecesClick(c.PaletteSlot);
+        view.ClearLog();
         training.btHintClick();
         EXPECT_EQ(view.HintText(), c.Expected);
         EXPECT_EQ(state.PaletteIndex, c.PaletteIndexAfter);
+        ASSERT_EQ(view.Heard().size(), 1u);
+        EXPECT_EQ(view.Heard()[0].rfind("hint ", 0), 0u) << view.Heard()[0];
     }
 }
 
@@ -223,8 +226,8 @@ std::string F(int col, int row) {
 TEST_F(Show, FramesTheKnightsTargetsInTheOpening) {
     training.mChessBeginClick();
     state.SelField = Square{7, 1};
-    view.ShowFrame(1, FieldPicture(7, 1), Blue);
-    view.ShowFrame(2, FieldPicture(7, 3), Red);
+    view.ShowFrame(1, FieldPicture(7, 1), FrameMark::Selected);
+    view.ShowFrame(2, FieldPicture(7, 3), FrameMark::InvalidMove);
     training.btShowClick();
     EXPECT_EQ(TargetFrames(view),
               (std::vector<std::string>{F(6, 3) + " #00FF00", F(8, 3) + " #00FF00"}));
@@ -239,7 +242,7 @@ TEST_F(Show, ColoursTheQueensTargetsByKind) {
     for (auto [col, row, kind] :
          {std::tuple{4, 6, PieceKind::Pawn}, {6, 6, PieceKind::Pawn}, {4, 2, PieceKind::Rook}})
         board(col, row).Piece = Piece{kind, Black};
-    state.Tables.WhiteCheck2[1] = {PieceKind::Queen, 4, 4, 5, 4}; // d4 to e4 exposes the king
+    state.Tables.WhiteCheck2()[1] = {PieceKind::Queen, 4, 4, 5, 4}; // d4 to e4 exposes the king
     state.SelField = Square{4, 4};
     training.btShowClick();
     const std::vector<std::string> frames = TargetFrames(view);
@@ -263,9 +266,9 @@ TEST_F(Show, FramesTheCastlingTargetAndATableForbiddenKingField) {
     training.mChessBeginClick();
     TBoard& board = state.Board;
     for (int col : {6, 7})
-        board(col, 1).Piece.reset();                             // f1, g1 free
-    board(6, 2).Piece.reset();                                   // f2 free
-    state.Tables.WhiteCheck[1] = {6, 2, PieceKind::Queen, 8, 4}; // the king must not enter f2
+        board(col, 1).Piece.reset();                               // f1, g1 free
+    board(6, 2).Piece.reset();                                     // f2 free
+    state.Tables.WhiteCheck()[1] = {6, 2, PieceKind::Queen, 8, 4}; // the king must not enter f2
     state.SelField = Square{5, 1};
     training.btShowClick();
     EXPECT_EQ(TargetFrames(view),

@@ -19,9 +19,9 @@ TEST_F(Startup, StartsInThePieceMovementMode) {
     EXPECT_EQ(state.SelField, std::nullopt);
     EXPECT_EQ(PiecesOnBoard(), 0);
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(state.WhitePieces[k].Kind, KindOfSlot(k));
-        EXPECT_EQ(state.BlackPieces[k].Kind, KindOfSlot(k));
-        EXPECT_FALSE(TBoard::OnBoard(state.WhitePieces[k].Col, state.WhitePieces[k].Row));
+        EXPECT_EQ(state.WhitePieces()[k].Kind, KindOfSlot(k));
+        EXPECT_EQ(state.BlackPieces()[k].Kind, KindOfSlot(k));
+        EXPECT_FALSE(TBoard::OnBoard(state.WhitePieces()[k].Col, state.WhitePieces()[k].Row));
     }
     EXPECT_EQ(view.FieldPictures[1], NativePath("./res/empty_b.jpg"));
     EXPECT_EQ(view.FieldPictures[57], NativePath("./res/empty_w.jpg"));
@@ -72,8 +72,8 @@ TEST_F(ModeCommands, EachCommandStartsItsModeFromScratch) {
         state.SelField = Square{3, 3};
         state.SetupCount = 9;
         state.HintCleared = false;
-        state.Tables.WhiteCheck[1] = {1, 1, PieceKind::Rook, 2, 2};
-        view.ShowFrame(7, FieldPicture(1, 1), Red);
+        state.Tables.WhiteCheck()[1] = {1, 1, PieceKind::Rook, 2, 2};
+        view.ShowFrame(7, FieldPicture(1, 1), FrameMark::ForbiddenTarget);
         view.AddMemoText(Memo::edHint, "old hint");
 
         (training.*c.Command)();
@@ -89,7 +89,7 @@ TEST_F(ModeCommands, EachCommandStartsItsModeFromScratch) {
         EXPECT_EQ(view.Captions[Caption::stTitle], c.Title);
         EXPECT_EQ(view.MemoLineCount(Memo::edHint), 0);
         EXPECT_TRUE(state.HintCleared);
-        EXPECT_FALSE(state.Tables.WhiteCheck[1].InUse());
+        EXPECT_FALSE(state.Tables.WhiteCheck()[1].InUse());
         EXPECT_FALSE(AnyFrameVisible());
         EXPECT_EQ(PiecesOnBoard(), c.Pieces);
         for (int slot = 1; slot <= 16; ++slot)
@@ -156,8 +156,8 @@ TEST_F(ModeCommands, GamePositionLoadsTheChosenPosition) {
     EXPECT_EQ(view.ChooserShown, 1);
     EXPECT_EQ(PiecesOnBoard(), 11);
     EXPECT_EQ(PieceOn(3, 2), "rook b");
-    EXPECT_TRUE(state.Tables.BlackCheckmate[1].InUse());
-    EXPECT_EQ(state.Tables.WhiteCheck[2].FieldCol, 2);
+    EXPECT_TRUE(state.Tables.BlackCheckmate()[1].InUse());
+    EXPECT_EQ(state.Tables.WhiteCheck()[2].FieldCol, 2);
     // The chooser opens after the texts are written and before the board is drawn.
     const auto chooser = std::find(view.Log.begin(), view.Log.end(), "ChoosePosition");
     const auto hint = std::find(view.Log.begin(), view.Log.end(), "ClearMemo edHint");
@@ -168,9 +168,9 @@ TEST_F(ModeCommands, GamePositionLoadsTheChosenPosition) {
     // Any other mode command empties the tables again.
     training.mChessPiecesClick();
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_FALSE(state.Tables.WhiteCheck[k].InUse());
-        EXPECT_FALSE(state.Tables.BlackCheck[k].InUse());
-        EXPECT_FALSE(state.Tables.BlackCheckmate[k].InUse());
+        EXPECT_FALSE(state.Tables.WhiteCheck()[k].InUse());
+        EXPECT_FALSE(state.Tables.BlackCheck()[k].InUse());
+        EXPECT_FALSE(state.Tables.BlackCheckmate()[k].InUse());
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(Options, ColourCommandsSetTheMarksAndThePalette) {
 
 TEST_F(Options, ColourChangeKeepsTheOpeningBoard) {
     training.mChessBeginClick();
-    view.ShowFrame(1, FieldPicture(5, 2), Blue);
+    view.ShowFrame(1, FieldPicture(5, 2), FrameMark::Selected);
     training.mOptionsColorBlackClick();
     EXPECT_EQ(PiecesOnBoard(), 32);
     EXPECT_EQ(state.Mode, TrainingMode::Begin);
@@ -283,7 +283,7 @@ TEST_F(Options, ColourChangeRestartsSetUpAndPieceMovementSelection) {
         state.SelField = Square{5, 4};
         state.ClickState = ClickStep::Field;
         state.SetupCount = 7;
-        view.ShowFrame(1, PalettePicture(2), Blue);
+        view.ShowFrame(1, PalettePicture(2), FrameMark::Selected);
         training.mOptionsColorWhiteClick(); // also when the colour does not change
         EXPECT_EQ(PiecesOnBoard(), 0);
         EXPECT_FALSE(AnyFrameVisible());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chess/window/picture_files.h"
+#include "support/test_notation.h"
 #include "support/training_fixture.h"
 
 namespace testing_support {
@@ -102,9 +103,10 @@ TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
     const TBoard before = state.Board;
     struct Target {
         const char* Field;
-        FrameColor Verdict;
+        chess::Verdict Verdict;
     };
-    for (const Target& t : {Target{"d7", Green}, Target{"e6", Red}, Target{"a1", Green}}) {
+    for (const Target& t : {Target{"d7", Verdict::ValidMove}, Target{"e6", Verdict::InvalidMove},
+                            Target{"a1", Verdict::ValidMove}}) {
         SCOPED_TRACE(t.Field);
         Click(t.Field);
         ExpectVerdict(t.Field, t.Verdict);
@@ -118,8 +120,8 @@ TEST_F(MovesClick, TargetsAreTriedWithoutMovingThePiece) {
 TEST_F(MovesClick, ClickingThePlacedPieceRemovesItAndKeepsThePaletteChoice) {
     StartMoves(White);
     Place(2, "d4");
-    view.ShowFrame(2, FieldPicture(4, 7), Green); // a verdict and a Show target
-    view.ShowFrame(9, FieldPicture(1, 1), SpringGreen);
+    view.ShowFrame(2, FieldPicture(4, 7), FrameMark::ValidMove); // a verdict and a Show target
+    view.ShowFrame(9, FieldPicture(1, 1), FrameMark::SpecialTarget);
     view.ClearLog();
     Click("d4");
     EXPECT_EQ(PieceOn("d4"), "");

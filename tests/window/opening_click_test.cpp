@@ -24,7 +24,8 @@ TEST_F(OpeningClick, APieceOfEitherColourIsSelectedInBlue) {
         SCOPED_TRACE(field);
         StartOpening();
         Click(field);
-        EXPECT_EQ(view.Log, (std::vector<std::string>{FrameLine(1, field, Blue), "HideFrame 2"}));
+        EXPECT_EQ(view.Log, (std::vector<std::string>{FrameLine(1, field, FrameMark::Selected),
+                                                      "HideFrame 2"}));
         EXPECT_EQ(state.ClickState, ClickStep::Field);
         ExpectSelected(field);
     }
@@ -44,11 +45,12 @@ TEST_F(OpeningClick, TargetsAreJudgedWithoutMovingOrReselecting) {
     const TBoard before = state.Board;
     struct Target {
         const char* Field;
-        FrameColor Verdict;
+        chess::Verdict Verdict;
     };
     // Empty fields, an own piece and an opposing piece: each is a target, not a selection.
-    for (const Target& t : {Target{"e4", Green}, Target{"e5", Red}, Target{"e3", Green},
-                            Target{"d2", Red}, Target{"e7", Red}}) {
+    for (const Target& t : {Target{"e4", Verdict::ValidMove}, Target{"e5", Verdict::InvalidMove},
+                            Target{"e3", Verdict::ValidMove}, Target{"d2", Verdict::InvalidMove},
+                            Target{"e7", Verdict::InvalidMove}}) {
         SCOPED_TRACE(t.Field);
         Click(t.Field);
         ExpectVerdict(t.Field, t.Verdict);
@@ -63,9 +65,9 @@ TEST_F(OpeningClick, TargetsAreJudgedWithoutMovingOrReselecting) {
 TEST_F(OpeningClick, ClickingTheSelectedPieceUnselectsItAndEmptiesTheHints) {
     StartOpening();
     Click("e2");
-    view.ShowFrame(2, FieldPicture(5, 4), Green); // a verdict and the Show targets
+    view.ShowFrame(2, FieldPicture(5, 4), FrameMark::ValidMove); // a verdict and the Show targets
     for (int frame = 3; frame <= 32; ++frame)
-        view.ShowFrame(frame, FieldPicture(1, 3), Green);
+        view.ShowFrame(frame, FieldPicture(1, 3), FrameMark::Target);
     view.AddMemoText(Memo::edHint, "General rule: You may not capture your own pieces.");
     state.HintCleared = false;
     Click("e2");
@@ -88,7 +90,7 @@ TEST_F(OpeningClick, TheGamePositionIsHandledAlike) {
     ExpectSelected("f3");
     const TBoard before = state.Board;
     Click("e5"); // the black pawn there
-    ExpectVerdict("e5", Yellow);
+    ExpectVerdict("e5", Verdict::Capture);
     EXPECT_EQ(state.Board, before);
     Click("f3");
     EXPECT_EQ(state.ClickState, ClickStep::Piece);
@@ -103,7 +105,7 @@ TEST_F(OpeningClick, APinnedBishopIsJudgedRedWithTheMessageUnlessErrorsAreOff) {
         Switches(errorsOff, false);
         StartPosition(position::OpeningII);
         Clicks({"d7", "e6"});
-        ExpectVerdict("e6", Red);
+        ExpectVerdict("e6", Verdict::InvalidMove);
         const std::vector<std::string> pinned{
             ErrorLine("Invalid move", "This move would put the black king into check!")};
         EXPECT_EQ(view.LogLines("ShowMessage"), errorsOff ? std::vector<std::string>{} : pinned);

@@ -13,6 +13,7 @@
 #include "support/recording_view.h"
 #include "support/seeded_session.h"
 #include "support/session_invariants.h"
+#include "support/test_notation.h"
 
 using namespace chess;
 using namespace testing_support;

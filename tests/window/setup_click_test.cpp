@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "support/test_notation.h"
 #include "support/training_fixture.h"
 
 namespace testing_support {
@@ -66,13 +67,20 @@ const SetupCase SetupCases[] = {
      {ErrorLine("Invalid position", AllRows)},
      "",
      NextField},
-    {"queen on the king's square", White, false, 2, "e1", {FrameLine(2, "e1", Red)}, "", NextField},
+    {"queen on the king's square",
+     White,
+     false,
+     2,
+     "e1",
+     {FrameLine(2, "e1", FrameMark::InvalidMove)},
+     "",
+     NextField},
     {"king on a black pawn's square",
      Black,
      false,
      1,
      "e7",
-     {FrameLine(2, "e7", Red)},
+     {FrameLine(2, "e7", FrameMark::InvalidMove)},
      "",
      NextField},
     {"white queen on d1",
@@ -167,7 +175,7 @@ const Placement FullSetup[] = {
     {13, "e2", "e7"}, {14, "f2", "f7"}, {15, "g2", "g7"}, {16, "h2", "h7"},
 };
 
-TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSeventeen) {
+TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSixteen) {
     struct Run {
         Color User;
         bool InfoOff;
@@ -193,7 +201,14 @@ TEST_F(SetupClick, SixteenPlacementsAreAnnouncedOnceAndCountedToSeventeen) {
             Place(p.Slot, run.User == White ? p.White : p.Black);
         }
         EXPECT_EQ(view.Messages, run.Announced);
-        EXPECT_EQ(state.SetupCount, 17);
+        EXPECT_EQ(view.KeptBack.size(), run.InfoOff ? 1u : 0u);
+        EXPECT_EQ(state.SetupCount, 16);
+        // Nothing more is placed or announced: not by the Pawns button, not by clicks.
+        training.btPawnsClick();
+        Place(1, run.User == White ? "e1" : "e8");
+        Click(run.User == White ? "d1" : "d8");
+        EXPECT_EQ(view.Messages, run.Announced);
+        EXPECT_EQ(state.SetupCount, 16);
         for (int slot = 1; slot <= 16; ++slot)
             EXPECT_FALSE(view.PaletteEnabled[slot]);
         const int backRow = run.User == White ? 1 : 8;

@@ -56,6 +56,12 @@ struct TPiece {
 // A side's 16 pieces in the fixed order of KindOfSlot.
 using TPieces = OneBasedArray<TPiece, PiecesPerSide>;
 
+// Takes every piece of a side off the board; their kinds stay.
+inline void TakeOffBoard(TPieces& pieces) {
+    for (TPiece& piece : pieces)
+        piece.Col = piece.Row = 0;
+}
+
 // One target field of a piece: the field, what the piece finds there, and whether a table of
 // the sample position forbids the move (the entry is listed all the same).
 struct TMove {

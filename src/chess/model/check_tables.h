@@ -48,32 +48,38 @@ template <typename Table> void EmptyTable(Table& table) {
         entry.Piece.reset();
 }
 
-// The six tables of one loaded sample position. They travel together: the rules read the
-// tables of the side that moves.
+// The six tables of one loaded sample position, three for each side. They travel together:
+// the rules read the tables of the side that moves.
 struct CheckTables {
-    TCheckPos WhiteCheck, BlackCheck;
-    TCheck2Pos WhiteCheck2, BlackCheck2;
-    TCheckmatePos WhiteCheckmate, BlackCheckmate;
+    BySide<TCheckPos> Check;         // the king fields of each side
+    BySide<TCheck2Pos> Check2;       // the pinned moves of each side
+    BySide<TCheckmatePos> Checkmate; // the checkmate moves of each side
 
     // The king fields, pinned moves and checkmate moves of the side of `colour`.
-    const TCheckPos& KingFields(Color colour) const {
-        return colour == White ? WhiteCheck : BlackCheck;
-    }
-    const TCheck2Pos& PinnedMoves(Color colour) const {
-        return colour == White ? WhiteCheck2 : BlackCheck2;
-    }
-    const TCheckmatePos& Checkmates(Color colour) const {
-        return colour == White ? WhiteCheckmate : BlackCheckmate;
-    }
+    const TCheckPos& KingFields(Color colour) const { return Check[colour]; }
+    const TCheck2Pos& PinnedMoves(Color colour) const { return Check2[colour]; }
+    const TCheckmatePos& Checkmates(Color colour) const { return Checkmate[colour]; }
+
+    TCheckPos& WhiteCheck() { return Check[White]; }
+    TCheckPos& BlackCheck() { return Check[Black]; }
+    TCheck2Pos& WhiteCheck2() { return Check2[White]; }
+    TCheck2Pos& BlackCheck2() { return Check2[Black]; }
+    TCheckmatePos& WhiteCheckmate() { return Checkmate[White]; }
+    TCheckmatePos& BlackCheckmate() { return Checkmate[Black]; }
+    const TCheckPos& WhiteCheck() const { return Check[White]; }
+    const TCheckPos& BlackCheck() const { return Check[Black]; }
+    const TCheck2Pos& WhiteCheck2() const { return Check2[White]; }
+    const TCheck2Pos& BlackCheck2() const { return Check2[Black]; }
+    const TCheckmatePos& WhiteCheckmate() const { return Checkmate[White]; }
+    const TCheckmatePos& BlackCheckmate() const { return Checkmate[Black]; }
 
     // Empties every entry of all six tables.
     void EmptyAll() {
-        EmptyTable(WhiteCheck);
-        EmptyTable(BlackCheck);
-        EmptyTable(WhiteCheck2);
-        EmptyTable(BlackCheck2);
-        EmptyTable(WhiteCheckmate);
-        EmptyTable(BlackCheckmate);
+        for (Color side : {White, Black}) {
+            EmptyTable(Check[side]);
+            EmptyTable(Check2[side]);
+            EmptyTable(Checkmate[side]);
+        }
     }
 
     bool operator==(const CheckTables&) const = default;

@@ -19,18 +19,15 @@ TCk2Pos DecodeMove(const std::string& e) {
             ColumnNumber(CharAt(e, 5)), RowNumber(CharAt(e, 6))};
 }
 
-// Stores the non-empty entries by their colour letter, each colour's table in text order.
+// Stores the non-empty entries by their colour letter, each side's table in text order.
 template <typename Table, typename Decode>
-void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode decode) {
-    int whiteCount = 0;
-    int blackCount = 0;
+void FillByColour(const TPosCheck& entries, BySide<Table>& tables, Decode decode) {
+    BySide<int> counts;
     for (int k = 1; k <= 8; ++k) {
         const std::string& e = entries[k];
         if (e.empty()) continue;
-        if (ColorOfLetter(CharAt(e, 1)) == White)
-            white[++whiteCount] = decode(e);
-        else
-            black[++blackCount] = decode(e);
+        const Color side = ColorOfLetter(CharAt(e, 1));
+        tables[side][++counts[side]] = decode(e);
     }
 }
 
@@ -38,10 +35,8 @@ void FillByColour(const TPosCheck& entries, Table& white, Table& black, Decode d
 
 void LoadPosition(const PositionFields& chosen, TPieces& whitePieces, TPieces& blackPieces,
                   CheckTables& tables) {
-    for (int k = 1; k <= PiecesPerSide; ++k) {
-        whitePieces[k].Col = whitePieces[k].Row = 0;
-        blackPieces[k].Col = blackPieces[k].Row = 0;
-    }
+    TakeOffBoard(whitePieces);
+    TakeOffBoard(blackPieces);
     for (int k = 1; k <= 2 * PiecesPerSide; ++k) {
         const std::string& code = chosen.PosPieces[k];
         const std::int32_t col = ColumnNumber(CharAt(code, 2));
@@ -52,9 +47,9 @@ void LoadPosition(const PositionFields& chosen, TPieces& whitePieces, TPieces& b
         piece.Row = row;
     }
     tables.EmptyAll();
-    FillByColour(chosen.PosCheck, tables.WhiteCheck, tables.BlackCheck, DecodeKingField);
-    FillByColour(chosen.PosCheck2, tables.WhiteCheck2, tables.BlackCheck2, DecodeMove);
-    FillByColour(chosen.PosCheckmate, tables.WhiteCheckmate, tables.BlackCheckmate, DecodeMove);
+    FillByColour(chosen.PosCheck, tables.Check, DecodeKingField);
+    FillByColour(chosen.PosCheck2, tables.Check2, DecodeMove);
+    FillByColour(chosen.PosCheckmate, tables.Checkmate, DecodeMove);
 }
 
 } // namespace chess

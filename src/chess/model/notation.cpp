@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "chess/model/keyed_table.h"
 #include "common/translatable.h"
 
 namespace chess {
@@ -15,9 +16,9 @@ struct PieceText {
     std::string_view Name;
 };
 
-// The one table of piece letters and words, in the order of PieceKind. The words name the
-// picture files, and are the texts the window translates to name a piece alone (a palette
-// picture's tool tip).
+// The one table of piece letters and words, indexed by PieceKind. The words name the picture
+// files, and are the texts the window translates to name a piece alone (a palette picture's
+// tool tip).
 constexpr std::array<PieceText, PieceKindCount> PieceTexts{{
     {PieceKind::King, 'k', QT_TRANSLATE_NOOP("Quorvane", "king")},
     {PieceKind::Queen, 'q', QT_TRANSLATE_NOOP("Quorvane", "queen")},
@@ -30,22 +31,16 @@ constexpr std::array<PieceText, PieceKindCount> PieceTexts{{
 struct ColorText {
     Color Colour;
     char Letter;
-    std::string_view Name;
 };
 
-// The one table of colour letters and words.
+// The one table of colour letters, indexed by Color.
 constexpr std::array<ColorText, 2> ColorTexts{{
-    {White, 'w', "white"},
-    {Black, 'b', "black"},
+    {White, 'w'},
+    {Black, 'b'},
 }};
 
-// The entry of `table` whose `member` is `key`; every kind and colour has one.
-template <typename Entry, std::size_t N, typename Key>
-constexpr const Entry& Find(const std::array<Entry, N>& table, Key Entry::*member, Key key) {
-    for (const Entry& entry : table)
-        if (entry.*member == key) return entry;
-    return table.front();
-}
+static_assert(IndexedByKey(PieceTexts, &PieceText::Kind));
+static_assert(IndexedByKey(ColorTexts, &ColorText::Colour));
 
 // Start column of piece k of either side (pawn k stands on column k - 8).
 constexpr OneBasedArray<std::int32_t, PiecesPerSide> StartColumns{
@@ -54,7 +49,7 @@ constexpr OneBasedArray<std::int32_t, PiecesPerSide> StartColumns{
 } // namespace
 
 std::string_view PieceName(PieceKind kind) {
-    return Find(PieceTexts, &PieceText::Kind, kind).Name;
+    return EntryOf(PieceTexts, kind).Name;
 }
 
 std::optional<PieceKind> PieceOfLetter(char letter) {
@@ -63,12 +58,8 @@ std::optional<PieceKind> PieceOfLetter(char letter) {
     return std::nullopt;
 }
 
-std::string_view ColorName(Color colour) {
-    return Find(ColorTexts, &ColorText::Colour, colour).Name;
-}
-
 char ColorLetter(Color colour) {
-    return Find(ColorTexts, &ColorText::Colour, colour).Letter;
+    return EntryOf(ColorTexts, colour).Letter;
 }
 
 Color ColorOfLetter(char letter) {

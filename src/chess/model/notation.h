@@ -24,9 +24,6 @@ std::string_view PieceName(PieceKind kind);
 // 'b' bishop, 'p' pawn; any other character (capitals included) none.
 std::optional<PieceKind> PieceOfLetter(char letter);
 
-// "white" or "black".
-std::string_view ColorName(Color colour);
-
 // 'w' for White, 'b' for Black: the letter of the picture file names.
 char ColorLetter(Color colour);
 

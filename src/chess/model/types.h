@@ -5,11 +5,14 @@
 // and click steps, frame roles and frame colours. Every other file reads it; it needs nothing
 // but the standard library. Words and letters for these live at the edges (notation.h).
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "chess/model/one_based_array.h"
 
 namespace chess {
 
@@ -57,14 +60,6 @@ inline std::string FieldName(Square square) {
     return FieldName(square.Col, square.Row);
 }
 
-// The square of a name like "e4", or nothing when the name is no field of the board.
-constexpr std::optional<Square> ParseField(std::string_view name) {
-    if (name.size() != 2) return std::nullopt;
-    const Square square{name[0] - 'a' + 1, name[1] - '0'};
-    if (!OnBoard(square.Col, square.Row)) return std::nullopt;
-    return square;
-}
-
 // ---- Colours --------------------------------------------------------------------------------
 // A side, and the shade of a square: White (a light square) or Black (a dark square).
 
@@ -76,6 +71,17 @@ inline constexpr Color Black = Color::Black;
 constexpr Color OtherColor(Color colour) {
     return colour == White ? Black : White;
 }
+
+// One value for each side, indexed by its colour: the piece lists, the check tables.
+template <typename T> struct BySide {
+    std::array<T, 2> Sides{};
+
+    constexpr T& operator[](Color side) { return Sides[static_cast<std::size_t>(side)]; }
+    constexpr const T& operator[](Color side) const {
+        return Sides[static_cast<std::size_t>(side)];
+    }
+    bool operator==(const BySide&) const = default;
+};
 
 // The square colour of (col, row): dark when col + row is even, light when odd.
 constexpr Color FieldColor(int col, int row) {
@@ -120,12 +126,14 @@ struct Piece {
 };
 
 // The kind of the piece in palette slot 1..16 (also piece k of a side's list): 1 king,
-// 2 queen, 3-4 rook, 5-6 knight, 7-8 bishop; every other value (the pawn slots 9..16) a pawn.
+// 2 queen, 3-4 rook, 5-6 knight, 7-8 bishop, 9-16 pawn. Any other slot throws.
 constexpr PieceKind KindOfSlot(int slot) {
-    constexpr PieceKind Kinds[] = {PieceKind::King,   PieceKind::Queen,  PieceKind::Rook,
-                                   PieceKind::Rook,   PieceKind::Knight, PieceKind::Knight,
-                                   PieceKind::Bishop, PieceKind::Bishop};
-    return slot >= 1 && slot < FirstPawnSlot ? Kinds[slot - 1] : PieceKind::Pawn;
+    constexpr OneBasedArray<PieceKind, PiecesPerSide> Kinds{
+        {PieceKind::King, PieceKind::Queen, PieceKind::Rook, PieceKind::Rook, PieceKind::Knight,
+         PieceKind::Knight, PieceKind::Bishop, PieceKind::Bishop, PieceKind::Pawn, PieceKind::Pawn,
+         PieceKind::Pawn, PieceKind::Pawn, PieceKind::Pawn, PieceKind::Pawn, PieceKind::Pawn,
+         PieceKind::Pawn}};
+    return Kinds[slot];
 }
 
 // ---- Moves ----------------------------------------------------------------------------------
@@ -134,7 +142,8 @@ constexpr PieceKind KindOfSlot(int slot) {
 enum class MoveKind : std::uint8_t {
     Quiet,      // an empty field
     Capture,    // an opposing piece other than the king
-    KingAttack, // the opposing king: the piece gives check there; no move it may make
+    KingAttack, // the opposing king: the piece gives check there. The field is listed for
+                // that reason, and a click on it is judged a valid move like any other target.
     Castling,   // the king's castling target
 };
 
@@ -165,6 +174,56 @@ inline constexpr FrameColor Green{0x00, 0xFF, 0x00};
 inline constexpr FrameColor Yellow{0xFF, 0xFF, 0x00};
 inline constexpr FrameColor Red{0xFF, 0x00, 0x00};
 inline constexpr FrameColor SpringGreen{0x00, 0xFA, 0x9A};
+
+// The verdict on a clicked target: the move is valid, a valid capture, or invalid.
+enum class Verdict : std::uint8_t { ValidMove, Capture, InvalidMove };
+
+// What a highlight frame says about the picture it surrounds. Its colour follows from it.
+enum class FrameMark : std::uint8_t {
+    Selected,        // the chosen piece, on the board or in the palette
+    Refused,         // a piece that may not be chosen now
+    ValidMove,       // the verdicts on a clicked target
+    Capture,         //
+    InvalidMove,     // (also a refused placement)
+    Target,          // a target that Show frames
+    SpecialTarget,   // the same, diagonal for a queen or the castling target of a king
+    CaptureTarget,   // a target that captures
+    ForbiddenTarget, // a target that a table of the sample position forbids
+};
+
+constexpr FrameMark MarkOf(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::ValidMove:
+        return FrameMark::ValidMove;
+    case Verdict::Capture:
+        return FrameMark::Capture;
+    case Verdict::InvalidMove:
+        return FrameMark::InvalidMove;
+    }
+    throw std::invalid_argument("no such verdict");
+}
+
+// Blue for the chosen piece, green for a valid move, yellow for a capture, red for what is
+// not allowed, spring green for the queen's diagonal and the castling targets.
+constexpr FrameColor ColorOf(FrameMark mark) {
+    switch (mark) {
+    case FrameMark::Selected:
+        return Blue;
+    case FrameMark::ValidMove:
+    case FrameMark::Target:
+        return Green;
+    case FrameMark::Capture:
+    case FrameMark::CaptureTarget:
+        return Yellow;
+    case FrameMark::Refused:
+    case FrameMark::InvalidMove:
+    case FrameMark::ForbiddenTarget:
+        return Red;
+    case FrameMark::SpecialTarget:
+        return SpringGreen;
+    }
+    throw std::invalid_argument("no such frame mark");
+}
 
 // ---- Messages -------------------------------------------------------------------------------
 

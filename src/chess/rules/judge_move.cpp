@@ -10,31 +10,32 @@ namespace chess {
 
 namespace {
 
-// What the source piece's target list says about the target field.
-struct Verdict {
+// What the source piece's target list says about the target field. Every entry that no table
+// forbids is a valid target: a capture, and also the opposing king's field, where the piece
+// gives check.
+struct TargetFacts {
     bool ValidMove = false;
     bool CastlingMove = false;
     bool KingIntoCheck = false;
     bool OwnKingExposed = false;
-    FrameColor Frame = Red;
+    chess::Verdict Verdict = Verdict::InvalidMove;
 };
 
-Verdict Judge(const TMoves& moves, PieceKind mover, Square to) {
-    Verdict verdict;
+TargetFacts Judge(const TMoves& moves, PieceKind mover, Square to) {
+    TargetFacts facts;
     for (const TMove& move : moves) {
         if (move.Field() != to) continue;
         if (!move.Forbidden) {
-            verdict.ValidMove = true;
-            if (move.Kind == MoveKind::Castling) verdict.CastlingMove = true;
-            verdict.Frame = move.Kind == MoveKind::Capture ? Yellow : Green;
+            facts.ValidMove = true;
+            if (move.Kind == MoveKind::Castling) facts.CastlingMove = true;
+            facts.Verdict = move.Kind == MoveKind::Capture ? Verdict::Capture : Verdict::ValidMove;
         } else if (mover == PieceKind::King) {
-            verdict.KingIntoCheck = true;
+            facts.KingIntoCheck = true;
         } else {
-            verdict.OwnKingExposed = true;
+            facts.OwnKingExposed = true;
         }
     }
-    if (!verdict.ValidMove) verdict.Frame = Red;
-    return verdict;
+    return facts;
 }
 
 Notice Error(std::string caption, std::string text) {
@@ -87,25 +88,25 @@ Judgement JudgeMove(const TBoard& board, Square from, Square to, const CheckTabl
     const TMoves moves = PieceMoves(board, from.Col, from.Row, tables);
     const Piece source = *board[from].Piece;
     const bool king = source.Kind == PieceKind::King;
-    const Verdict verdict = Judge(moves, source.Kind, to);
+    const TargetFacts facts = Judge(moves, source.Kind, to);
 
-    Judgement judgement{verdict.Frame, {}};
+    Judgement judgement{facts.Verdict, {}};
     std::vector<Notice>& notices = judgement.Notices;
-    if (king && verdict.KingIntoCheck) {
+    if (king && facts.KingIntoCheck) {
         notices.push_back(
             Error(QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                   QT_TRANSLATE_NOOP("Quorvane", "The king may never move himself into check!")));
-    } else if (king && verdict.CastlingMove) {
+    } else if (king && facts.CastlingMove) {
         notices.push_back(
             Information(QT_TRANSLATE_NOOP("Quorvane", "Special move"),
                         QT_TRANSLATE_NOOP("Quorvane", "This move starts the castling procedure!")));
-    } else if (!king && verdict.OwnKingExposed) {
+    } else if (!king && facts.OwnKingExposed) {
         notices.push_back(Error(
             QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
             source.Side == White
                 ? QT_TRANSLATE_NOOP("Quorvane", "This move would put the white king into check!")
                 : QT_TRANSLATE_NOOP("Quorvane", "This move would put the black king into check!")));
-    } else if (verdict.ValidMove) {
+    } else if (facts.ValidMove) {
         if (source.Kind == PieceKind::Pawn && to.Row == PromotionRow(source.Side))
             notices.push_back(Information(
                 QT_TRANSLATE_NOOP("Quorvane", "Promotion"),

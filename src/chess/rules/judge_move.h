@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The verdict on one attempted move: the colour of the frame around the target (green, yellow
-// or red) and the messages it calls for, in their order. Only computed: the board and the
+// The verdict on one attempted move (valid, a capture or invalid: the frame around the target
+// shows it) and the messages it calls for, in their order. Only computed: the board and the
 // tables are not changed, and showing the verdict is the caller's business.
 
 #include <vector>
@@ -13,7 +13,7 @@
 namespace chess {
 
 struct Judgement {
-    FrameColor Frame = Red;
+    chess::Verdict Verdict = Verdict::InvalidMove;
     // At most one error or castling notice, or the promotion or check notices of a valid
     // move. Each is shown only while its kind of message is switched on; a valid move's
     // notices are all information.

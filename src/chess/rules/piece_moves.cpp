@@ -19,37 +19,34 @@ constexpr std::array<Step, 4> BishopRays{{{+1, +1}, {+1, -1}, {-1, +1}, {-1, -1}
 constexpr std::array<Step, 8> KnightJumps{
     {{-2, -1}, {-2, +1}, {-1, -2}, {-1, +2}, {+1, -2}, {+1, +2}, {+2, -1}, {+2, +1}}};
 
-using PieceRule = void (*)(const TBoard&, Square, const TCheck2Pos&, TMoves&);
-
-struct KindRule {
-    PieceKind Kind;
-    PieceRule Rule;
-};
-
-// The rules of the pieces other than the king, which reads the king-field table instead.
-constexpr std::array<KindRule, PieceKindCount - 1> PieceRules{{
-    {PieceKind::Queen, QueenMoves},
-    {PieceKind::Rook, RookMoves},
-    {PieceKind::Bishop, BishopMoves},
-    {PieceKind::Knight, KnightMoves},
-    {PieceKind::Pawn, PawnMoves},
-}};
-
-PieceRule RuleFor(PieceKind kind) {
-    for (const KindRule& entry : PieceRules)
-        if (entry.Kind == kind) return entry.Rule;
-    return PawnMoves; // not reached: every kind but the king has its row
-}
-
 } // namespace
 
+// The king reads its side's king-field table; every other piece its pinned-move table.
 TMoves PieceMoves(const TBoard& board, int col, int row, const CheckTables& tables) {
     TMoves moves;
     const Piece piece = *board(col, row).Piece;
-    if (piece.Kind == PieceKind::King)
-        KingMoves(board, {col, row}, tables.KingFields(piece.Side), moves);
-    else
-        RuleFor(piece.Kind)(board, {col, row}, tables.PinnedMoves(piece.Side), moves);
+    const Square from{col, row};
+    const TCheck2Pos& pinned = tables.PinnedMoves(piece.Side);
+    switch (piece.Kind) {
+    case PieceKind::King:
+        KingMoves(board, from, tables.KingFields(piece.Side), moves);
+        break;
+    case PieceKind::Queen:
+        QueenMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Rook:
+        RookMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Knight:
+        KnightMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Bishop:
+        BishopMoves(board, from, pinned, moves);
+        break;
+    case PieceKind::Pawn:
+        PawnMoves(board, from, pinned, moves);
+        break;
+    }
     return moves;
 }
 

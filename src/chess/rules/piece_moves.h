@@ -20,7 +20,6 @@ void BishopMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMo
 void KnightMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
 void PawnMoves(const TBoard& board, Square from, const TCheck2Pos& pinned, TMoves& moves);
 
-// Appends one entry.
 void AddMove(const TMove& move, TMoves& moves);
 
 // Forbids every listed move that the pinned-move table forbids for the piece on `from`.

@@ -7,11 +7,13 @@ namespace chess {
 
 namespace {
 
-FrameColor TargetColour(const TMove& move, bool queen, Square from) {
-    if (move.Forbidden) return Red;
-    if (move.Kind == MoveKind::Capture) return Yellow;
-    if (queen) return move.Col == from.Col || move.Row == from.Row ? Green : SpringGreen;
-    return move.Kind == MoveKind::Castling ? SpringGreen : Green;
+FrameMark TargetMark(const TMove& move, bool queen, Square from) {
+    if (move.Forbidden) return FrameMark::ForbiddenTarget;
+    if (move.Kind == MoveKind::Capture) return FrameMark::CaptureTarget;
+    if (queen)
+        return move.Col == from.Col || move.Row == from.Row ? FrameMark::Target
+                                                            : FrameMark::SpecialTarget;
+    return move.Kind == MoveKind::Castling ? FrameMark::SpecialTarget : FrameMark::Target;
 }
 
 } // namespace
@@ -20,7 +22,7 @@ std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const Che
     const bool queen = board[from].Piece->Kind == PieceKind::Queen;
     std::vector<ShownTarget> targets;
     for (const TMove& move : PieceMoves(board, from.Col, from.Row, tables))
-        targets.push_back({move.Field(), TargetColour(move, queen, from)});
+        targets.push_back({move.Field(), TargetMark(move, queen, from)});
     return targets;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the Show button frames: every target of a piece in the colour that tells what kind of
-// move it is. Only computed; framing the targets is the caller's business.
+// What the Show button frames: every target of a piece with the mark (and so the colour) that
+// tells what kind of move it is. Only computed; framing the targets is the caller's business.
 
 #include <vector>
 
@@ -13,13 +13,13 @@ namespace chess {
 
 struct ShownTarget {
     Square Field;
-    FrameColor Colour;
+    FrameMark Mark;
     bool operator==(const ShownTarget&) const = default;
 };
 
-// The targets of the piece on `from` in the order the rules list them: red for a move that a
-// table forbids (on its field), yellow for a capture, spring green for the queen's
-// diagonal targets and for a castling target, green for every other target.
+// The targets of the piece on `from` in the order the rules list them: forbidden for a move
+// that a table forbids, a capture, special for the queen's diagonal targets and for a castling
+// target, a plain target for every other one.
 std::vector<ShownTarget> ShowTargets(const TBoard& board, Square from, const CheckTables& tables);
 
 } // namespace chess

@@ -51,6 +51,7 @@ void PlaceOn(TPiece& piece, int col, int row) {
 void WriteHint(TrainingState& state, std::string_view text, ChessView& view) {
     view.ClearMemo(Memo::edHint);
     view.AddMemoText(Memo::edHint, text);
+    view.Report(outcome::HintShown{std::string(text)});
     state.HintCleared = false;
 }
 
@@ -78,18 +79,21 @@ void Training::btHintClick() {
     }
     const bool onBoard = PlaysOnTheBoard(s.Mode);
     const bool selected = s.SelField.has_value();
-    std::optional<PieceKind> selectedPiece;
-    if (selected && s.Board[*s.SelField].Piece) selectedPiece = s.Board[*s.SelField].Piece->Kind;
-    if (onBoard && selectedPiece) s.PaletteIndex = PaletteNumber(*selectedPiece);
+    // The hint is about the piece selected on the board, or in the piece movements about the
+    // chosen palette piece.
+    std::optional<PieceKind> piece;
+    if (onBoard && selected) piece = s.Board[*s.SelField].Piece.value().Kind;
+    if (!onBoard && s.PaletteIndex != 0) piece = KindOfSlot(s.PaletteIndex);
     std::string text;
     if (onBoard && !selected && ShowsGeneralRules(view_.MemoLineCount(Memo::edHint))) {
         view_.ClearMemo(Memo::edHint);
         s.HintCleared = true;
     } else {
-        text = HintText({s.Mode, s.PaletteIndex, selectedPiece});
+        text = HintText({s.Mode, piece});
     }
     view_.ClearMemo(Memo::edHint);
     view_.AddMemoText(Memo::edHint, text);
+    view_.Report(outcome::HintShown{text});
     // With nothing selected on the board the flag keeps its value: the box's content decides.
     if (!(onBoard && !selected)) s.HintCleared = false;
 }
@@ -101,20 +105,20 @@ void Training::btShowClick() {
         view_.HideFrame(SelectionFrame);
         for (int slot = 1; slot <= PiecesPerSide; ++slot)
             EmptyPaletteSlot(slot, OtherColor(s.UserColor), view_);
-        SetStartSquares(s.WhitePieces, s.BlackPieces);
-        DrawPieces(s.Board, s.WhitePieces, s.BlackPieces, view_);
+        SetStartSquares(s.WhitePieces(), s.BlackPieces());
+        DrawPieces(s.Board, s.WhitePieces(), s.BlackPieces(), view_);
         return;
     }
     if (s.Mode == TrainingMode::Castling) {
         const CastledSquares& at = s.UserColor == White ? WhiteKingside : WhiteQueenside;
-        PlaceOn(s.WhitePieces[KingNumber], at.WhiteKing, BackRow(White));
-        PlaceOn(s.WhitePieces[FirstRookNumber], at.WhiteRook1, BackRow(White));
-        PlaceOn(s.WhitePieces[SecondRookNumber], at.WhiteRook2, BackRow(White));
-        PlaceOn(s.BlackPieces[KingNumber], at.BlackKing, BackRow(Black));
-        PlaceOn(s.BlackPieces[FirstRookNumber], at.BlackRook1, BackRow(Black));
-        PlaceOn(s.BlackPieces[SecondRookNumber], at.BlackRook2, BackRow(Black));
+        PlaceOn(s.WhitePieces()[KingNumber], at.WhiteKing, BackRow(White));
+        PlaceOn(s.WhitePieces()[FirstRookNumber], at.WhiteRook1, BackRow(White));
+        PlaceOn(s.WhitePieces()[SecondRookNumber], at.WhiteRook2, BackRow(White));
+        PlaceOn(s.BlackPieces()[KingNumber], at.BlackKing, BackRow(Black));
+        PlaceOn(s.BlackPieces()[FirstRookNumber], at.BlackRook1, BackRow(Black));
+        PlaceOn(s.BlackPieces()[SecondRookNumber], at.BlackRook2, BackRow(Black));
         WriteHint(s, at.Text, view_);
-        DrawPieces(s.Board, s.WhitePieces, s.BlackPieces, view_);
+        DrawPieces(s.Board, s.WhitePieces(), s.BlackPieces(), view_);
         s.ClickState = ClickStep::Done;
         return;
     }
@@ -122,8 +126,12 @@ void Training::btShowClick() {
     if (!s.SelField || !s.Board[*s.SelField].Piece) return;
     view_.HideFrame(VerdictFrame);
     int frame = FirstTargetFrame;
-    for (const ShownTarget& target : ShowTargets(s.Board, *s.SelField, s.Tables))
-        view_.ShowFrame(frame++, FieldPicture(target.Field.Col, target.Field.Row), target.Colour);
+    outcome::TargetsFramed framed;
+    for (const ShownTarget& target : ShowTargets(s.Board, *s.SelField, s.Tables)) {
+        view_.ShowFrame(frame++, FieldPicture(target.Field.Col, target.Field.Row), target.Mark);
+        framed.Fields.push_back(target.Field);
+    }
+    view_.Report(framed);
 }
 
 void Training::btPawnsClick() {

@@ -74,8 +74,9 @@ bool Holds(const TField& field, PieceKind kind) {
 
 // Selects the piece on (col, row) with a blue frame; its target comes next.
 void SelectForCastling(TrainingState& state, int col, int row, ChessView& view) {
-    view.ShowFrame(SelectionFrame, FieldPicture(col, row), Blue);
+    view.ShowFrame(SelectionFrame, FieldPicture(col, row), FrameMark::Selected);
     state.SelField = Square{col, row};
+    view.Report(outcome::PieceSelected{{col, row}, *state.Board(col, row).Piece});
     state.ClickState = ClickStep::Field;
 }
 
@@ -85,7 +86,7 @@ void KingAwaited(TrainingState& state, int col, int row, ChessView& view) {
     if (Holds(field, PieceKind::King)) {
         SelectForCastling(state, col, row, view);
     } else if (Holds(field, PieceKind::Rook)) {
-        view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
+        view.ShowFrame(SelectionFrame, FieldPicture(col, row), FrameMark::Refused);
         ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                   QT_TRANSLATE_NOOP("Quorvane", "Castling starts with moving the king!"));
     }
@@ -99,12 +100,14 @@ void TargetAwaited(TrainingState& state, int col, int row, ChessView& view) {
     if (state.Board(col, row).Piece) return;
     const CastlingMove* move = row == BackRow(colour) ? FindMove(from.Col, col) : nullptr;
     if (move == nullptr) {
-        view.ShowFrame(VerdictFrame, FieldPicture(col, row), Red);
+        view.ShowFrame(VerdictFrame, FieldPicture(col, row), FrameMark::InvalidMove);
+        view.Report(outcome::FieldJudged{{col, row}, Verdict::InvalidMove});
         return;
     }
     // SelField keeps the field the piece left.
     EmptyField(state.Board, from, view);
     PutPiece(state.Board, {col, row}, {move->Kind, colour}, view);
+    view.Report(outcome::PiecePlaced{{col, row}, move->Kind});
     view.HideFrame(SelectionFrame);
     view.HideFrame(VerdictFrame);
     ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Castling"), move->Text);
@@ -122,10 +125,10 @@ void RookAwaited(TrainingState& state, int col, int row, ChessView& view) {
             // Without a castled king the queenside text stands, as for any other rook.
             ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                       (side ? *side : CastlingSides[1]).WrongRook);
-            view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
+            view.ShowFrame(SelectionFrame, FieldPicture(col, row), FrameMark::Refused);
         }
     } else if (Holds(field, PieceKind::King)) {
-        view.ShowFrame(SelectionFrame, FieldPicture(col, row), Red);
+        view.ShowFrame(SelectionFrame, FieldPicture(col, row), FrameMark::Refused);
         ShowError(view, QT_TRANSLATE_NOOP("Quorvane", "Invalid move"),
                   QT_TRANSLATE_NOOP("Quorvane", "The king has already been moved!"));
     }

@@ -10,6 +10,7 @@
 #include "chess/model/load_position.h"
 #include "chess/model/picture.h"
 #include "chess/model/types.h"
+#include "chess/window/action_outcome.h"
 #include "common/file_load_error.h"
 
 namespace chess {
@@ -41,16 +42,15 @@ class ChessView {
     virtual void LoadPicture(Picture picture, const PictureFile& file) = 0;
     virtual void SetPaletteEnabled(int slot, bool enabled) = 0;
 
-    // Highlight frames 1..32 around a field or palette picture.
-    virtual void ShowFrame(int frame, Picture picture, FrameColor colour) = 0;
+    // Highlight frames 1..32 around a field or palette picture, in the colour of their mark.
+    virtual void ShowFrame(int frame, Picture picture, FrameMark mark) = 0;
     virtual void HideFrame(int frame) = 0;
 
     // A modal message box with one OK button.
     virtual void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) = 0;
-    // A message that the Options menu's switches kept back: no box is shown, but a screen
-    // reader still tells its text with the click's outcome.
-    virtual void MessageKeptBack(std::string_view caption, std::string_view text,
-                                 MessageKind kind) = 0;
+
+    // What the action did, in the order it happened, for the window to put into words.
+    virtual void Report(const Outcome& outcome) = 0;
 
     // Texts of the main window.
     virtual void SetCaption(Caption caption, std::string_view text) = 0;

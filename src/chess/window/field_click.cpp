@@ -3,38 +3,28 @@
 
 #include "chess/window/field_click.h"
 
-#include <array>
-
 #include "chess/rules/judge_move.h"
 #include "chess/window/board_edits.h"
 #include "chess/window/notices.h"
 
 namespace chess {
 
-namespace {
-
-struct ModeHandling {
-    TrainingMode Mode;
-    void (*Click)(TrainingState&, int, int, ChessView&);
-};
-
-// Tested in this order.
-constexpr std::array<ModeHandling, 5> Handlings{{
-    {TrainingMode::Begin, OpeningClick},
-    {TrainingMode::Position, OpeningClick},
-    {TrainingMode::Moves, MovesClick},
-    {TrainingMode::Setup, SetupClick},
-    {TrainingMode::Castling, CastlingClick},
-}};
-
-} // namespace
-
 void FieldClick(TrainingState& state, int col, int row, ChessView& view) {
-    for (const ModeHandling& handling : Handlings)
-        if (state.Mode == handling.Mode) {
-            handling.Click(state, col, row, view);
-            return;
-        }
+    switch (state.Mode) {
+    case TrainingMode::Begin:
+    case TrainingMode::Position:
+        OpeningClick(state, col, row, view);
+        break;
+    case TrainingMode::Moves:
+        MovesClick(state, col, row, view);
+        break;
+    case TrainingMode::Setup:
+        SetupClick(state, col, row, view);
+        break;
+    case TrainingMode::Castling:
+        CastlingClick(state, col, row, view);
+        break;
+    }
 }
 
 void SelectOrJudge(TrainingState& state, int col, int row, ChessView& view,
@@ -50,7 +40,8 @@ void SelectOrJudge(TrainingState& state, int col, int row, ChessView& view,
 void ShowJudgement(const Judgement& judgement, Square target, ChessView& view) {
     // The frame stands before any box opens.
     HideFrames(FirstTargetFrame, FrameCount, view);
-    view.ShowFrame(VerdictFrame, FieldPicture(target.Col, target.Row), judgement.Frame);
+    view.ShowFrame(VerdictFrame, FieldPicture(target.Col, target.Row), MarkOf(judgement.Verdict));
+    view.Report(outcome::FieldJudged{target, judgement.Verdict});
     for (const Notice& notice : judgement.Notices)
         Notify(view, notice);
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "chess/model/keyed_table.h"
 #include "chess/window/training_state.h"
 #include "common/translatable.h"
 
@@ -111,10 +112,10 @@ constexpr std::array<PieceHint, PieceKindCount> PieceHints{{
     },
 }};
 
+static_assert(IndexedByKey(PieceHints, &PieceHint::Kind));
+
 const PieceHint& HintOf(PieceKind kind) {
-    for (const PieceHint& hint : PieceHints)
-        if (hint.Kind == kind) return hint;
-    return PieceHints.back();
+    return EntryOf(PieceHints, kind);
 }
 
 constexpr std::string_view SetupHint = QT_TRANSLATE_NOOP(
@@ -139,8 +140,8 @@ constexpr std::string_view CastlingHint = QT_TRANSLATE_NOOP(
 // game position, unless the king is selected, the rule about the own king.
 std::string GeneralRules(const HintRequest& request) {
     const bool position = request.Mode == TrainingMode::Position;
-    const bool selected = request.SelectedPiece.has_value();
-    const bool king = request.SelectedPiece == PieceKind::King;
+    const bool selected = request.Piece.has_value();
+    const bool king = request.Piece == PieceKind::King;
     const bool singular = (request.Mode == TrainingMode::Begin && selected) || (position && king);
     std::string_view text;
     if (singular)
@@ -177,11 +178,9 @@ std::optional<std::string_view> ModeHint(TrainingMode mode) {
 std::string HintText(const HintRequest& request) {
     const bool onBoard = PlaysOnTheBoard(request.Mode);
     std::string text = onBoard ? GeneralRules(request) : "";
-    const bool withPiece = onBoard
-                               ? request.SelectedPiece.has_value()
-                               : request.Mode == TrainingMode::Moves && request.PaletteIndex != 0;
+    const bool withPiece = request.Piece && (onBoard || request.Mode == TrainingMode::Moves);
     if (!withPiece) return text;
-    const PieceHint& hint = HintOf(KindOfSlot(request.PaletteIndex));
+    const PieceHint& hint = HintOf(*request.Piece);
     if (request.Mode == TrainingMode::Position)
         text += hint.Position;
     else if (onBoard)
@@ -189,13 +188,6 @@ std::string HintText(const HintRequest& request) {
     else
         text += hint.Rule;
     return text;
-}
-
-int PaletteNumber(PieceKind kind) {
-    int number = 0;
-    for (int k = 1; k <= FirstPawnSlot; ++k)
-        if (KindOfSlot(k) == kind) number = k;
-    return number;
 }
 
 } // namespace chess

@@ -21,20 +21,14 @@ std::optional<std::string_view> ModeHint(TrainingMode mode);
 // What the hint of the modes Moves, Begin and Position depends on.
 struct HintRequest {
     TrainingMode Mode = TrainingMode::Moves;
-    // Moves: the chosen palette slot (0: none). Begin, Position: the palette number of the
-    // selected piece's kind (PaletteNumber).
-    int PaletteIndex = 0;
-    // Begin, Position: the kind of the piece selected on the board, or none.
-    std::optional<PieceKind> SelectedPiece;
+    // The piece the hint is about, or none: in Moves the chosen palette piece, in Begin and
+    // Position the piece selected on the board.
+    std::optional<PieceKind> Piece;
 };
 
 // In Begin and Position: the general rules, then (with a piece selected) after a line break
 // the piece's rule with the sentences that fit the mode. In Moves: the rule of the chosen
 // palette piece, or nothing.
 std::string HintText(const HintRequest& request);
-
-// The palette number that Hints takes for a selected piece: the last of slots 1..9 that holds
-// its kind (king 1, queen 2, rook 4, knight 6, bishop 8, pawn 9).
-int PaletteNumber(PieceKind kind);
 
 } // namespace chess

@@ -144,6 +144,7 @@ void Training::StartMode(const ModeCommand& command) {
     view_.ClearMemo(Memo::edHint);
     state_.HintCleared = true;
     if (command.Pieces != PieceSetup::ChosenPosition) state_.Tables.EmptyAll();
+    view_.Report(outcome::ModeStarted{std::string(command.Title), std::string(command.First)});
 }
 
 void Training::RunModeCommand(const ModeCommand& command) {
@@ -152,7 +153,7 @@ void Training::RunModeCommand(const ModeCommand& command) {
     case PieceSetup::Unchanged:
         break;
     case PieceSetup::StartSquares:
-        SetStartSquares(state_.WhitePieces, state_.BlackPieces);
+        SetStartSquares(state_.WhitePieces(), state_.BlackPieces());
         break;
     case PieceSetup::CastlingPieces:
         PlaceCastlingPieces();
@@ -163,17 +164,15 @@ void Training::RunModeCommand(const ModeCommand& command) {
     }
     FillPalette(view_, state_.UserColor);
     if (command.DrawsPieces)
-        DrawPieces(state_.Board, state_.WhitePieces, state_.BlackPieces, view_);
+        DrawPieces(state_.Board, state_.WhitePieces(), state_.BlackPieces(), view_);
     else
         ClearBoard(state_.Board, view_);
 }
 
 // Only the user's king and rooks stand on their start squares; every other piece is off.
 void Training::PlaceCastlingPieces() {
-    for (int k = 1; k <= PiecesPerSide; ++k) {
-        state_.WhitePieces[k].Col = state_.WhitePieces[k].Row = 0;
-        state_.BlackPieces[k].Col = state_.BlackPieces[k].Row = 0;
-    }
+    TakeOffBoard(state_.WhitePieces());
+    TakeOffBoard(state_.BlackPieces());
     TPieces& own = state_.UserPieces();
     const int backRow = BackRow(state_.UserColor);
     own[KingNumber] = {own[KingNumber].Kind, KingColumn, backRow};
@@ -186,7 +185,7 @@ void Training::PlaceCastlingPieces() {
 void Training::LoadChosenPosition() {
     std::optional<PositionFields> chosen = view_.ChoosePosition();
     if (!chosen) chosen = position::SelectPosition(position::OpeningI);
-    LoadPosition(*chosen, state_.WhitePieces, state_.BlackPieces, state_.Tables);
+    LoadPosition(*chosen, state_.WhitePieces(), state_.BlackPieces(), state_.Tables);
 }
 
 void Training::mChessSetupClick() {

@@ -54,6 +54,7 @@ void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) 
             return;
         }
     PutPiece(state.Board, {col, row}, {kind, side}, view);
+    view.Report(outcome::PiecePlaced{{col, row}, kind});
     if (pawn)
         if (const char* text = PawnRowText(PromotionRows, side, row))
             ShowInfo(view, QT_TRANSLATE_NOOP("Quorvane", "Promotion"), text);
@@ -63,7 +64,10 @@ void PlacePalettePiece(TrainingState& state, int col, int row, ChessView& view) 
 
 // Takes the placed piece off the board; the palette piece stays chosen and framed.
 void RemovePlacedPiece(TrainingState& state, ChessView& view) {
-    EmptyField(state.Board, state.SelField.value(), view);
+    const Square placed = state.SelField.value();
+    const PieceKind kind = state.Board[placed].Piece.value().Kind;
+    EmptyField(state.Board, placed, view);
+    view.Report(outcome::PieceTakenOff{placed, kind});
     HideFrames(VerdictFrame, FrameCount, view);
     state.SelField.reset();
     state.ClickState = ClickStep::Piece;

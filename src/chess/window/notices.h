@@ -25,7 +25,7 @@ inline void Notify(ChessView& view, const Notice& notice) {
     const bool silenced = notice.Kind == MessageKind::Error ? ErrorMessagesDisabled(view)
                                                             : InfoMessagesDisabled(view);
     if (silenced)
-        view.MessageKeptBack(notice.Caption, notice.Text, notice.Kind);
+        view.Report(outcome::MessageKeptBack{notice});
     else
         view.ShowMessage(notice.Caption, notice.Text, notice.Kind);
 }

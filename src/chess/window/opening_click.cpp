@@ -12,16 +12,19 @@ namespace {
 // Selects the piece on (col, row) with a blue frame; an empty field is ignored.
 void SelectPiece(TrainingState& state, int col, int row, ChessView& view) {
     if (!state.Board(col, row).Piece) return;
-    view.ShowFrame(SelectionFrame, FieldPicture(col, row), Blue);
+    view.ShowFrame(SelectionFrame, FieldPicture(col, row), FrameMark::Selected);
     view.HideFrame(VerdictFrame);
     state.SelField = Square{col, row};
+    view.Report(outcome::PieceSelected{{col, row}, *state.Board(col, row).Piece});
     state.ClickState = ClickStep::Field;
 }
 
 // Forgets the selection, hides every frame and empties the hint box, so that the next
 // Hints press fills it afresh.
 void Unselect(TrainingState& state, ChessView& view) {
+    const Square selected = state.SelField.value();
     HideFrames(1, FrameCount, view);
+    view.Report(outcome::PieceUnselected{selected, *state.Board[selected].Piece});
     state.SelField.reset();
     state.ClickState = ClickStep::Piece;
     view.ClearMemo(Memo::edHint);

@@ -19,8 +19,9 @@ void PieceClick(TrainingState& state, int slot, ChessView& view) {
     const bool moves = state.Mode == TrainingMode::Moves && state.ClickState == ClickStep::Piece;
     if (!setup && !moves) return;
     if (slot == state.PaletteIndex) return;
-    view.ShowFrame(SelectionFrame, PalettePicture(slot), Blue);
+    view.ShowFrame(SelectionFrame, PalettePicture(slot), FrameMark::Selected);
     state.PaletteIndex = slot;
+    view.Report(outcome::PaletteChosen{{KindOfSlot(slot), state.UserColor}});
     if (setup) {
         state.ClickState = ClickStep::Field;
     } else {

@@ -31,9 +31,4 @@ PictureFile PieceFile(Piece piece, Color square) {
     return {PiecePath(piece, square), piece};
 }
 
-PictureFile FieldFile(const TField& field, Square square) {
-    return field.Piece ? PieceFile(*field.Piece, FieldColor(square))
-                       : EmptyFieldFile(FieldColor(square));
-}
-
 } // namespace chess

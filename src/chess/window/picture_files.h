@@ -23,7 +23,4 @@ std::string PiecePath(Piece piece, Color square);
 // The same as picture files that say what they show.
 PictureFile EmptyFieldFile(Color square);
 PictureFile PieceFile(Piece piece, Color square);
-// The picture file that shows a field on `square` as it stands in the model.
-PictureFile FieldFile(const TField& field, Square square);
-
 } // namespace chess

@@ -44,10 +44,14 @@ const TPiece* PieceStartingOn(const TPieces& pieces, int col, int row) {
 // Puts the chosen palette piece on the field, empties and disables its palette slot, counts
 // it and announces the sixteenth placement once.
 void PlaceSetupPiece(TrainingState& state, Square square, Color side, ChessView& view) {
-    PutPiece(state.Board, square, {KindOfSlot(state.PaletteIndex), side}, view);
+    const PieceKind kind = KindOfSlot(state.PaletteIndex);
+    PutPiece(state.Board, square, {kind, side}, view);
+    view.Report(outcome::PiecePlaced{square, kind});
     view.HideFrame(SelectionFrame);
     EmptyPaletteSlot(state.PaletteIndex, OtherColor(side), view);
     if (state.SelField) view.HideFrame(VerdictFrame);
+    // The count only rises, and a mode command or a new colour sets it back to 0: it reaches
+    // 16 by a click once per set-up, so the announcement is never repeated.
     ++state.SetupCount;
     if (state.SetupCount == SetupComplete) {
         ShowInfo(
@@ -55,7 +59,6 @@ void PlaceSetupPiece(TrainingState& state, Square square, Color side, ChessView&
             side == White
                 ? QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the white pieces!")
                 : QT_TRANSLATE_NOOP("Quorvane", "You have successfully set up the black pieces!"));
-        ++state.SetupCount; // beyond 16: the announcement is never repeated
     }
     state.ClickState = ClickStep::Piece;
 }
@@ -75,7 +78,8 @@ void TryPlacement(TrainingState& state, int col, int row, ChessView& view) {
     if (owner == nullptr) return;
     // Kinds, not slots: either rook fits either rook's square, any pawn any pawn's.
     if (owner->Kind != KindOfSlot(state.PaletteIndex)) {
-        view.ShowFrame(VerdictFrame, FieldPicture(col, row), Red);
+        view.ShowFrame(VerdictFrame, FieldPicture(col, row), FrameMark::InvalidMove);
+        view.Report(outcome::FieldJudged{{col, row}, Verdict::InvalidMove});
         return;
     }
     PlaceSetupPiece(state, {col, row}, side, view);

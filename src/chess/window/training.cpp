@@ -4,19 +4,15 @@
 #include "chess/window/training.h"
 
 #include "chess/model/notation.h"
-#include "chess/window/board_edits.h"
 #include "chess/window/field_click.h"
 #include "chess/window/palette.h"
 
 namespace chess {
 
+// The 32 frames and the palette pictures already exist, hidden, in the view. A field's picture
+// and square colour follow from its place; the piece-movement command empties every field.
 void Training::FormCreate() {
-    // The 32 frames already exist, hidden, in the view; the palette pictures too.
-    // A field's picture and square colour follow from its place; every field starts empty.
-    for (int c = 1; c <= BoardSize; ++c)
-        for (int r = 1; r <= BoardSize; ++r)
-            EmptyField(state_.Board, {c, r}, view_);
-    NamePieces(state_.WhitePieces, state_.BlackPieces);
+    NamePieces(state_.WhitePieces(), state_.BlackPieces());
     state_.HintCleared = true;
     state_.UserColor = White;
     mChessPiecesClick();

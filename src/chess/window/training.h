@@ -20,8 +20,8 @@ class Training {
     TrainingState& State() { return state_; }
     const TrainingState& State() const { return state_; }
 
-    // Creation of the main window: frames exist in the view; binds the board to the field
-    // pictures, colours and empties the squares, names the pieces, starts "Piece movements".
+    // Creation of the main window: the frames exist in the view; names the pieces and starts
+    // "Piece movements", which empties the board.
     void FormCreate();
 
     // Chess menu (mode_commands.cpp).

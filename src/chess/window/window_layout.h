@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the three windows stand on the screen and where their components stand in them, in
-// pixels: one entry per window or component, named by its object name. The pictures of the
-// board and the palette are in board_geometry.h. The windows and the tests read this table.
+// pixels: one entry per window or component, named by its object name; the board's, the
+// fields' and the palette's pictures stand where board_geometry.h says. The windows and the
+// tests read this table.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "chess/model/one_based_array.h"
+#include "chess/model/types.h"
+#include "chess/window/board_geometry.h"
 
 namespace chess::layout {
 
@@ -21,6 +28,39 @@ struct Box {
 // The main window: its place, the size of its client area, and the components in it. The
 // captions are as wide as given here, or wider where the font needs more room.
 inline constexpr Box MainWindow{"fChess", 4, 18, 1260, 629};
+inline constexpr Box BoardPicture{"imBoard", geometry::BoardLeft, geometry::BoardTop,
+                                  geometry::BoardPictureSize, geometry::BoardPictureSize};
+
+// The field pictures imField1..imField64, where board_geometry.h puts them.
+inline constexpr auto FieldNames = [] {
+    std::array<std::array<char, 10>, FieldCount> names{};
+    for (int n = 1; n <= FieldCount; ++n) {
+        std::array<char, 10>& name = names[static_cast<std::size_t>(n - 1)];
+        const std::string_view prefix = "imField";
+        std::size_t at = prefix.copy(name.data(), prefix.size());
+        if (n >= 10) name[at++] = static_cast<char>('0' + n / 10);
+        name[at] = static_cast<char>('0' + n % 10);
+    }
+    return names;
+}();
+constexpr Box FieldPicture(int number) {
+    const Square square = SquareOf(number);
+    const geometry::Point at = geometry::FieldPosition(square.Col, square.Row);
+    return {FieldNames.at(static_cast<std::size_t>(number - 1)).data(), at.X, at.Y,
+            geometry::PictureSize, geometry::PictureSize};
+}
+
+// The palette pictures by slot.
+inline constexpr OneBasedArray<const char*, PiecesPerSide> PaletteNames{
+    {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
+     "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
+     "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
+     "imPiecesPion8"}};
+constexpr Box PalettePicture(int slot) {
+    const geometry::Point at = geometry::PalettePosition(slot);
+    return {PaletteNames[slot], at.X, at.Y, geometry::PictureSize, geometry::PictureSize};
+}
+
 inline constexpr Box PiecesCaption{"Label1", 650, 224, 58, 25};
 inline constexpr Box Title{"stTitle", 650, 20, 289, 36};
 inline constexpr Box Instructions{"edInstructions", 650, 56, 596, 33};

@@ -38,19 +38,13 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
     setFixedSize(chess::layout::Chooser.Width, chess::layout::Chooser.Height);
     move(chess::layout::Chooser.X, chess::layout::Chooser.Y);
 
-    Label1 =
-        new QLabel(QCoreApplication::translate("Quorvane", "Select sample game position:"), this);
-    Label1->setObjectName(QLatin1String(chess::layout::ChooserCaption.Name));
-    Label1->move(chess::layout::ChooserCaption.X, chess::layout::ChooserCaption.Y);
-    Label1->adjustSize();
-
-    for (int number = 1; number <= 6; ++number) {
-        const chess::layout::Box& box = chess::layout::PositionRadios[number];
-        auto* radio = new QRadioButton(common::qt::Translated(RadioCaptions[number]), this);
-        radio->setObjectName(QLatin1String(box.Name));
-        radio->setGeometry(box.X, box.Y, radio->sizeHint().width(), box.Height);
-        RadioButtons[number] = radio;
-    }
+    Label1 = common::qt::PlaceAt(
+        new QLabel(QCoreApplication::translate("Quorvane", "Select sample game position:"), this),
+        chess::layout::ChooserCaption);
+    for (int number = 1; number <= 6; ++number)
+        RadioButtons[number] = common::qt::PlaceAt(
+            new QRadioButton(common::qt::Translated(RadioCaptions[number]), this),
+            chess::layout::PositionRadios[number]);
     RadioButtons[selected_]->setChecked(true);
 
     btSelect = common::qt::PlaceAt(

@@ -7,6 +7,7 @@
 
 #include "chess/model/types.h"
 #include "support/qt/qt_fixture.h"
+#include "support/test_notation.h"
 
 namespace qt_testing {
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/qt_fixture.h"
 
+#include "chess/window/window_layout.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 
 #include "chess/model/types.h"
 #include "chess/window/picture_files.h"
+#include "support/test_notation.h"
 
 namespace qt_testing {
 
@@ -61,12 +64,7 @@ const QStringList& PictureNames() {
 }
 
 const char* PaletteObjectName(int slot) {
-    static const char* const names[] = {
-        "imPiecesKing",    "imPiecesQueen",   "imPiecesRook1",   "imPiecesRook2",
-        "imPiecesKnight1", "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2",
-        "imPiecesPion1",   "imPiecesPion2",   "imPiecesPion3",   "imPiecesPion4",
-        "imPiecesPion5",   "imPiecesPion6",   "imPiecesPion7",   "imPiecesPion8"};
-    return names[slot - 1];
+    return chess::layout::PaletteNames[slot];
 }
 
 const char* WhiteStartSquare(int slot) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -53,8 +54,14 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         if (InWindow(watched)) Hide();
         return false;
+    // After a command the window takes keys again when its menu has closed, or when it is
+    // active again after a box or a dialog: then the words wait no longer.
     case QEvent::WindowActivate:
         if (watched == window_ && announce_) QTimer::singleShot(0, this, &BoardKeys::Announce);
+        return false;
+    case QEvent::Hide:
+        if (announce_ && qobject_cast<QMenu*>(watched))
+            QTimer::singleShot(0, this, &BoardKeys::Announce);
         return false;
     case QEvent::KeyPress:
         return InWindow(watched) && Listening() && OnKey(*static_cast<QKeyEvent*>(event));
@@ -106,42 +113,24 @@ void BoardKeys::Arrow(int key) {
     Notify(picture, QAccessible::Focus);
 }
 
-// The click of the picture under the cursor, then its verdict for a screen reader, also when
-// no message box tells it.
+// The click of the picture under the cursor, through the picture's own click: the window then
+// says what the click did.
 void BoardKeys::Press() {
-    ClickablePicture* picture = pictureOf_(at_);
-    picture->Activate();
-    Notify(picture, QAccessible::DescriptionChanged);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QString description = picture->accessibleDescription();
-    QAccessibleAnnouncementEvent announcement(
-        picture, description.isEmpty() ? picture->accessibleName()
-                                       : picture->accessibleName() + u", " + description);
-    QAccessible::updateAccessibility(&announcement);
-#endif
+    pictureOf_(at_)->Activate();
 }
 
 void BoardKeys::AnnounceLater(const QString& words) {
     announce_ = true;
     words_ = words;
-    tries_ = 0;
     QTimer::singleShot(0, this, &BoardKeys::Announce);
 }
 
 // Once the window takes keys again, the picture under a shown cursor gets the focus anew, and
 // the words follow, ending with where the cursor stands: what is said while a menu closes or a
-// box goes away would be cut short by the screen reader's own news of the window. A closing
-// menu gives the window back a moment after the command ran: until then it is looked at again
-// for a while; a message box or a dialog gives it back with the window's activation.
+// box goes away would be cut short by the screen reader's own news of the window. Until then
+// the closing menu's hiding or the window's activation brings the words back here.
 void BoardKeys::Announce() {
-    if (!announce_) return;
-    if (!Listening()) {
-        if (QApplication::activeModalWidget()) return; // its closing activates the window
-        if (++tries_ < 50) {
-            QTimer::singleShot(20, this, &BoardKeys::Announce);
-            return;
-        }
-    }
+    if (!announce_ || !Listening()) return;
     announce_ = false;
     QString words = words_;
     if (mark_->isVisible()) {

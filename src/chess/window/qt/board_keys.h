@@ -12,9 +12,8 @@
 // window hides the cursor until the next arrow key.
 //
 // A screen reader follows the cursor: every move gives the picture under it the accessibility
-// focus (its name and description are read), and after Space the picture announces its
-// changed description, which says the verdict of the frames around it ("valid move",
-// "capture", "invalid", "selected").
+// focus (its name and description are read), and after Space the window's spoken notice says
+// what the click did ("e4: valid move"), as after a click with the mouse.
 
 #include <QObject>
 #include <QString>
@@ -68,7 +67,6 @@ class BoardKeys : public QObject {
     PictureOf pictureOf_;
     Picture at_{}; // none until the first arrow key
     bool announce_ = false;
-    int tries_ = 0;
     QString words_;
 };
 

@@ -9,17 +9,30 @@ namespace chess::qt {
 namespace {
 
 // To assistive technology a picture is a plain named part of the window, not an image: Orca
-// reads "e4, white pawn" instead of "e4, white pawn image".
-QAccessibleInterface* PictureAccessible(const QString& /*className*/, QObject* object) {
+// reads "e4, white pawn" instead of "e4, white pawn image". Its description is only what its
+// frames mean: Qt would otherwise describe a picture without frames by its tool tip, and a
+// palette piece's tool tip only repeats the piece its name already says.
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Client) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return widget()->accessibleDescription();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* PictureAccessibleFor(const QString& /*className*/, QObject* object) {
     if (auto* picture = qobject_cast<ClickablePicture*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Client);
+        return new PictureAccessible(picture);
     return nullptr;
 }
 
 } // namespace
 
 ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {
-    static const bool installed = (QAccessible::installFactory(PictureAccessible), true);
+    static const bool installed = (QAccessible::installFactory(PictureAccessibleFor), true);
     (void)installed;
 }
 

@@ -27,37 +27,44 @@ void SetName(QWidget* widget, const QString& name) {
 
 } // namespace
 
-QString PictureContent(const PictureFile& file) {
-    if (!file.Piece) return Said(Empty);
-    return PieceText(file.Piece->Side, file.Piece->Kind);
+QString PieceWords(const std::optional<Piece>& piece) {
+    if (!piece) return Said(Empty);
+    return PieceText(piece->Side, piece->Kind);
 }
 
-QString FieldAccessibleName(int number, const PictureFile& file) {
-    return QStringLiteral("%1, %2").arg(QString::fromStdString(FieldName(SquareOf(number))),
-                                        PictureContent(file));
+QString FieldWords(Square square, const std::optional<Piece>& piece) {
+    return QStringLiteral("%1, %2").arg(QString::fromStdString(FieldName(square)),
+                                        PieceWords(piece));
 }
 
-QString FrameMeaning(int frame, FrameColor colour) {
-    const bool red = colour == Red, yellow = colour == Yellow;
-    const char* const invalid = QT_TRANSLATE_NOOP("Quorvane", "invalid");
-    const char* const target = QT_TRANSLATE_NOOP("Quorvane", "target");
-    if (frame == SelectionFrame)
-        return Said(red ? invalid : QT_TRANSLATE_NOOP("Quorvane", "selected"));
-    if (frame == VerdictFrame) {
-        if (red) return Said(invalid);
-        if (yellow) return Said(QT_TRANSLATE_NOOP("Quorvane", "capture"));
-        return Said(colour == Green ? QT_TRANSLATE_NOOP("Quorvane", "valid move") : target);
+QString FrameWords(FrameMark mark) {
+    switch (mark) {
+    case FrameMark::Selected:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "selected"));
+    case FrameMark::Refused:
+    case FrameMark::InvalidMove:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "invalid"));
+    case FrameMark::ValidMove:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "valid move"));
+    case FrameMark::Capture:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "capture"));
+    case FrameMark::Target:
+    case FrameMark::SpecialTarget:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "target"));
+    case FrameMark::CaptureTarget:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "target, capture"));
+    case FrameMark::ForbiddenTarget:
+        return Said(QT_TRANSLATE_NOOP("Quorvane", "target, invalid"));
     }
-    if (red) return Said(QT_TRANSLATE_NOOP("Quorvane", "target, invalid"));
-    return Said(yellow ? QT_TRANSLATE_NOOP("Quorvane", "target, capture") : target);
+    return {};
 }
 
 void PictureAccessibility::PictureLoaded(QWidget* widget, Picture picture,
                                          const PictureFile& file) {
     if (picture.Kind == PictureKind::Field) {
-        SetName(widget, FieldAccessibleName(picture.Number, file));
+        SetName(widget, FieldWords(SquareOf(picture.Number), file.Piece));
     } else if (picture.Kind == PictureKind::Palette) {
-        paletteContent_[picture.Number] = PictureContent(file);
+        paletteContent_[picture.Number] = PieceWords(file.Piece);
         NamePalette(widget, picture.Number);
     }
 }
@@ -72,15 +79,16 @@ void PictureAccessibility::PaletteEnabled(QWidget* widget, int slot, bool enable
 void PictureAccessibility::NamePalette(QWidget* widget, int slot) const {
     QString name = paletteContent_[slot];
     if (name.isEmpty() || name == Said(Empty))
-        name = widget->toolTip() + (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+        name = PieceText(KindOfSlot(slot)) +
+               (name.isEmpty() ? QString() : QStringLiteral(", ") + name);
     if (paletteDisabled_[slot])
         name += QStringLiteral(", ") + Said(QT_TRANSLATE_NOOP("Quorvane", "disabled"));
     SetName(widget, Said(QT_TRANSLATE_NOOP("Quorvane", "palette: %1")).arg(name));
 }
 
-void PictureAccessibility::FrameShown(int frame, QWidget* widget, FrameColor colour) {
+void PictureAccessibility::FrameShown(int frame, QWidget* widget, FrameMark mark) {
     QPointer<QWidget> before = frames_[frame].Widget;
-    frames_[frame] = {widget, FrameMeaning(frame, colour)};
+    frames_[frame] = {widget, FrameWords(mark)};
     if (before && before != widget) Describe(before);
     Describe(widget);
 }

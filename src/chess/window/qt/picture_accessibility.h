@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says about the field and palette pictures, in the user's language (the
-// examples here are English). Every field picture is named
-// after its field and what it shows ("e4, white pawn", "a8, empty"), every palette picture
-// after its piece ("white rook", "rook, empty" once the set-up took the piece away, and
-// ", disabled" while it takes no clicks). The highlight
-// frames add their meaning to the description of the picture they surround ("selected",
-// "valid move", "capture", "invalid", "target"). The texts follow the loaded picture files and
-// the frames as the window shows them, so they stay true after every change of the board.
-// They are made from what the core says each picture shows, never from file names.
+// examples here are English). Every field picture is named after its field and what it shows
+// ("e4, white pawn", "a8, empty"), every palette picture after its piece ("white rook", "rook,
+// empty" once the set-up took the piece away, and ", disabled" while it takes no clicks). The
+// highlight frames add their meaning to the description of the picture they surround
+// ("selected", "valid move", "capture", "invalid", "target"). The texts follow the loaded
+// picture files and the frames as the window shows them, so they stay true after every change
+// of the board. They are made from what the core says each picture shows and what each frame
+// means, never from file names or colours.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <string>
+#include <optional>
 
 #include "chess/model/one_based_array.h"
 #include "chess/model/picture.h"
@@ -21,14 +21,14 @@
 
 namespace chess::qt {
 
-// What a picture file shows: "white pawn", or "empty" for an empty square.
-QString PictureContent(const PictureFile& file);
+// What a field or palette picture shows: "white pawn", or "empty" for an empty square.
+QString PieceWords(const std::optional<Piece>& piece);
 
-// The name of field picture 1..64 that shows `file`: "e4, white pawn".
-QString FieldAccessibleName(int number, const PictureFile& file);
+// The name of the field picture of `square` showing `piece`: "e4, white pawn".
+QString FieldWords(Square square, const std::optional<Piece>& piece);
 
-// The meaning of `frame` (1..32) drawn in `colour` around a picture.
-QString FrameMeaning(int frame, FrameColor colour);
+// What a frame with `mark` says about the picture it surrounds.
+QString FrameWords(FrameMark mark);
 
 class PictureAccessibility {
   public:
@@ -37,7 +37,7 @@ class PictureAccessibility {
     // After palette slot 1..16 (shown by `widget`) was switched on or off.
     void PaletteEnabled(QWidget* widget, int slot, bool enabled);
     // After `frame` was shown around `widget`, or hidden.
-    void FrameShown(int frame, QWidget* widget, FrameColor colour);
+    void FrameShown(int frame, QWidget* widget, FrameMark mark);
     void FrameHidden(int frame);
 
   private:

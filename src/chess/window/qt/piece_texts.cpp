@@ -32,7 +32,7 @@ QString PieceText(PieceKind kind) {
 
 QString PieceText(Color colour, PieceKind kind) {
     const auto& pair = ColouredPieces[static_cast<std::size_t>(kind)];
-    return QCoreApplication::translate("Quorvane", pair[colour == White ? 0 : 1]);
+    return QCoreApplication::translate("Quorvane", pair[static_cast<std::size_t>(colour)]);
 }
 
 } // namespace chess::qt

@@ -35,13 +35,6 @@ namespace chess {
 
 namespace {
 
-// Palette pictures in slot order.
-constexpr OneBasedArray<const char*, PiecesPerSide> PaletteObjectNames{
-    {"imPiecesKing", "imPiecesQueen", "imPiecesRook1", "imPiecesRook2", "imPiecesKnight1",
-     "imPiecesKnight2", "imPiecesBishop1", "imPiecesBishop2", "imPiecesPion1", "imPiecesPion2",
-     "imPiecesPion3", "imPiecesPion4", "imPiecesPion5", "imPiecesPion6", "imPiecesPion7",
-     "imPiecesPion8"}};
-
 // The menu tree in order. An item without a handler that is not checkable opens a submenu;
 // `Under` names the submenu an item belongs to, empty for the menu bar. The letter after '&'
 // is the item's mnemonic (Alt+letter on the menu bar, the letter in an open menu), unique
@@ -108,22 +101,6 @@ void FitCaption(QLabel* label, const QString& text) {
     label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
 }
 
-namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-// A component at its entry of the layout table, named by it.
-template <typename Widget> Widget* Place(Widget* widget, const layout::Box& box) {
-    return common::qt::PlaceAt(widget, box);
-}
-
-} // namespace
-
 TfChess::TfChess(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("fChess"));
     setWindowTitle(QStringLiteral("Quorvane"));
@@ -145,6 +122,7 @@ TfChess::~TfChess() = default;
 // The components, each a direct child of the client area, in the order that stacks the field
 // pictures above the board picture.
 void TfChess::CreateComponents() {
+    using common::qt::PlaceAt;
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(layout::MainWindow.Width, layout::MainWindow.Height);
@@ -153,52 +131,45 @@ void TfChess::CreateComponents() {
     setCentralWidget(client);
     notice_ = new qt::SpokenNotice(client);
 
-    auto* board = Place(new qt::HighDensityPicture(client), "imBoard", geometry::BoardLeft,
-                        geometry::BoardTop, geometry::BoardPictureSize, geometry::BoardPictureSize);
+    auto* board = PlaceAt(new qt::HighDensityPicture(client), layout::BoardPicture);
     board->SetPictureFiles(QStringLiteral(":/pictures/board.raw"),
                            QStringLiteral(":/pictures/board@2x.png"));
     imBoard = board;
 
     for (int n = 1; n <= FieldCount; ++n) {
-        const Square square = SquareOf(n);
-        const geometry::Point at = geometry::FieldPosition(square.Col, square.Row);
-        imField[n] = Place(new qt::ClickablePicture(client),
-                           QStringLiteral("imField%1").arg(n).toLatin1().constData(), at.X, at.Y,
-                           geometry::PictureSize, geometry::PictureSize);
+        imField[n] = PlaceAt(new qt::ClickablePicture(client), layout::FieldPicture(n));
         connect(imField[n], &qt::ClickablePicture::clicked, this,
                 [this, n] { RunAction([&] { training_.imFieldClick(n); }); });
     }
 
-    Label1 = Place(new QLabel(client), layout::PiecesCaption);
+    Label1 = PlaceAt(new QLabel(client), layout::PiecesCaption);
     Label1->setFont(PixelFont(font, 18, true));
     Label1->setMinimumWidth(layout::PiecesCaption.Width);
     FitCaption(Label1, QCoreApplication::translate("Quorvane", "Pieces:"));
 
     for (int slot = 1; slot <= PiecesPerSide; ++slot) {
-        const geometry::Point at = geometry::PalettePosition(slot);
-        Palette[slot] = Place(new qt::ClickablePicture(client), PaletteObjectNames[slot], at.X,
-                              at.Y, geometry::PictureSize, geometry::PictureSize);
+        Palette[slot] = PlaceAt(new qt::ClickablePicture(client), layout::PalettePicture(slot));
         Palette[slot]->setToolTip(qt::PieceText(KindOfSlot(slot)));
         connect(Palette[slot], &qt::ClickablePicture::clicked, this,
                 [this, slot] { RunAction([&] { training_.imPiecesClick(slot); }); });
     }
 
-    stTitle = Place(new QLabel(client), layout::Title);
+    stTitle = PlaceAt(new QLabel(client), layout::Title);
     stTitle->setFont(PixelFont(font, 20, true));
     stTitle->setMinimumWidth(layout::Title.Width);
-    edInstructions = Place(new qt::MemoBox(client), layout::Instructions);
-    edInstructions2 = Place(new qt::MemoBox(client), layout::Instructions2);
-    laHints = Place(new QLabel(client), layout::HintsCaption);
+    edInstructions = PlaceAt(new qt::MemoBox(client), layout::Instructions);
+    edInstructions2 = PlaceAt(new qt::MemoBox(client), layout::Instructions2);
+    laHints = PlaceAt(new QLabel(client), layout::HintsCaption);
     laHints->setFont(PixelFont(font, 18, true));
     laHints->setMinimumWidth(layout::HintsCaption.Width);
-    edHint = Place(new qt::MemoBox(client), layout::Hint);
+    edHint = PlaceAt(new qt::MemoBox(client), layout::Hint);
 
-    btPawns = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client),
-                    layout::PawnsButton);
-    btHint = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client),
-                   layout::HintButton);
-    btShow = Place(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client),
-                   layout::ShowButton);
+    btPawns = PlaceAt(new QPushButton(QCoreApplication::translate("Quorvane", "Pawns"), client),
+                      layout::PawnsButton);
+    btHint = PlaceAt(new QPushButton(QCoreApplication::translate("Quorvane", "Hints"), client),
+                     layout::HintButton);
+    btShow = PlaceAt(new QPushButton(QCoreApplication::translate("Quorvane", "Show"), client),
+                     layout::ShowButton);
     connect(btPawns, &QPushButton::clicked, this, [this] { Guarded(&Training::btPawnsClick); });
     connect(btHint, &QPushButton::clicked, this, [this] { Guarded(&Training::btHintClick); });
     connect(btShow, &QPushButton::clicked, this, [this] { Guarded(&Training::btShowClick); });

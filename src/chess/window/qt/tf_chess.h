@@ -60,11 +60,10 @@ class TfChess : public QMainWindow, public ChessView {
     // ChessView: what the training logic asks of the window.
     void LoadPicture(Picture picture, const PictureFile& file) override;
     void SetPaletteEnabled(int slot, bool enabled) override;
-    void ShowFrame(int frame, Picture picture, FrameColor colour) override;
+    void ShowFrame(int frame, Picture picture, FrameMark mark) override;
     void HideFrame(int frame) override;
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) override;
-    void MessageKeptBack(std::string_view caption, std::string_view text,
-                         MessageKind kind) override;
+    void Report(const Outcome& outcome) override;
     void SetCaption(Caption caption, std::string_view text) override;
     void ClearMemo(Memo memo) override;
     void AddMemoText(Memo memo, std::string_view text) override;

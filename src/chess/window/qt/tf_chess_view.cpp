@@ -58,7 +58,6 @@ void TfChess::LoadPicture(Picture picture, const PictureFile& file) {
     qt::ClickablePicture* target = PictureOf(picture);
     target->setPixmap(pictureFiles_.Load(file.Path));
     accessibility_.PictureLoaded(target, picture, file);
-    speech_.PictureLoaded(picture, file);
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.
@@ -67,16 +66,15 @@ void TfChess::SetPaletteEnabled(int slot, bool enabled) {
     accessibility_.PaletteEnabled(Palette[slot], slot, enabled);
 }
 
-void TfChess::ShowFrame(int frame, Picture picture, FrameColor colour) {
+void TfChess::ShowFrame(int frame, Picture picture, FrameMark mark) {
+    const FrameColor colour = ColorOf(mark);
     Frames_->Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
-    accessibility_.FrameShown(frame, PictureOf(picture), colour);
-    speech_.FrameShown(frame, picture, colour);
+    accessibility_.FrameShown(frame, PictureOf(picture), mark);
 }
 
 void TfChess::HideFrame(int frame) {
     Frames_->Hide(frame);
     accessibility_.FrameHidden(frame);
-    speech_.FrameHidden(frame);
 }
 
 // A modal box with the caption as its title, the text, the icon of its kind and one OK
@@ -85,22 +83,19 @@ void TfChess::HideFrame(int frame) {
 void TfChess::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
     QString lines = common::qt::Translated(text);
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    speech_.MessageShown();
+    speech_.BoxShown();
     common::qt::ShowMessageBox(
         this, kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
         common::qt::Translated(caption), lines);
 }
 
-// A screen reader tells the text with the click's outcome, lines joined into one.
-void TfChess::MessageKeptBack(std::string_view /*caption*/, std::string_view text,
-                              MessageKind /*kind*/) {
-    speech_.MessageKeptBack(common::qt::Translated(text));
+// A screen reader hears the outcomes of an action together when it ends.
+void TfChess::Report(const Outcome& outcome) {
+    speech_.Heard(outcome);
 }
 
 void TfChess::SetCaption(Caption caption, std::string_view text) {
-    const QString translated = common::qt::Translated(text);
-    FitCaption(caption == Caption::stTitle ? stTitle : laHints, translated);
-    if (caption == Caption::stTitle) speech_.TitleSet(translated);
+    FitCaption(caption == Caption::stTitle ? stTitle : laHints, common::qt::Translated(text));
 }
 
 void TfChess::ClearMemo(Memo memo) {
@@ -108,9 +103,7 @@ void TfChess::ClearMemo(Memo memo) {
 }
 
 void TfChess::AddMemoText(Memo memo, std::string_view text) {
-    const QString translated = common::qt::Translated(text);
-    MemoOf(memo)->AddText(translated);
-    speech_.MemoAdded(memo, translated);
+    MemoOf(memo)->AddText(common::qt::Translated(text));
 }
 
 int TfChess::MemoLineCount(Memo memo) const {
