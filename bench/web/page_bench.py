@@ -12,6 +12,8 @@ import statistics
 import sys
 import time
 
+from PIL import Image
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tests", "support", "web"))
 from chromium import Chromium, PageServer  # noqa: E402
@@ -20,17 +22,28 @@ from page_screen import BORDER, Layout, drawn_box  # noqa: E402
 WIDTH, HEIGHT = 1400, 900
 
 
+def screenshot_while_loading(browser):
+    """The page's screenshot, or a blank one while the new page is not yet there to take."""
+    try:
+        return browser.screenshot()
+    except RuntimeError as error:
+        if "Not attached" not in str(error):
+            raise
+        return Image.new("RGB", (WIDTH, HEIGHT))
+
+
 def first_paint(browser, url, painted):
     """Seconds from navigation until `painted(picture)`, and the bytes that crossed the
     network for it."""
     browser.send("Network.enable")
     browser.send("Network.setCacheDisabled", cacheDisabled=True)
     browser.navigate("about:blank")
-    browser.pump(0.5)
+    browser.wait_until("location.href === 'about:blank'", 30, "an empty page")
+    browser.pump(0.3)
     browser.events.clear()
     start = time.monotonic()
     browser.navigate(url)
-    while not painted(browser.screenshot()):
+    while not painted(screenshot_while_loading(browser)):
         if time.monotonic() - start > 300:
             raise RuntimeError(f"{url}: nothing painted in 300 s")
     seconds = time.monotonic() - start
@@ -49,15 +62,17 @@ def main():
     main_window = layout.boxes["MainWindow"]
     window_width = main_window[2] + 2 * BORDER
 
+    # The minimal page's window, which Qt puts in the page's top left corner, its left border
+    # outside the page (not the empty white page before it).
     def window_drawn(picture):
         box = drawn_box(picture)
-        return box and box[2] - box[0] == window_width
+        return box and main_window[2] <= box[2] - box[0] <= window_width
 
-    # The program's board: its window drawn and the board picture in its place.
+    # The program's board: its window drawn whole in the middle, the board picture in its place.
     def board_drawn(picture):
-        if not window_drawn(picture):
-            return False
         box = drawn_box(picture)
+        if not box or box[2] - box[0] != window_width:
+            return False
         left, bottom = box[0] + BORDER, box[3] - BORDER - main_window[3]
         corner = picture.getpixel((left + layout.field_left[0] + 30,
                                    bottom + layout.field_top[0] + 30))

@@ -63,32 +63,18 @@
     return "en";
   }
 
-  // Fetches `url` whole, telling `received` every piece's length as it arrives.
+  // Fetches `url`, telling `received` every piece's length as it arrives: a response whose
+  // body counts what passes through it.
   async function download(url, received) {
     const response = await fetch(url);
     if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    if (!response.body) {
-      const whole = await response.arrayBuffer();
-      received(whole.byteLength);
-      return whole;
-    }
-    const reader = response.body.getReader();
-    const pieces = [];
-    let length = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      pieces.push(value);
-      length += value.length;
-      received(value.length);
-    }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const piece of pieces) {
-      bytes.set(piece, at);
-      at += piece.length;
-    }
-    return bytes.buffer;
+    const counter = new TransformStream({
+      transform(piece, controller) {
+        received(piece.length);
+        controller.enqueue(piece);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
   }
 
   function loadScript(url) {
@@ -125,9 +111,13 @@
       progress.value = percent;
       status.textContent = `Loading… ${percent} %`;
     };
-    const [wasm, ...data] = await Promise.all(files.map((file) => download(file, received)));
+    // The program is compiled while it arrives; the data packages are read whole.
+    const [program, ...data] = await Promise.all(files.map((file, index) => {
+      const arriving = download(file, received);
+      return index === 0 ? WebAssembly.compileStreaming(arriving)
+                         : arriving.then((response) => response.arrayBuffer());
+    }));
     status.textContent = "Starting…";
-    const program = await WebAssembly.compile(wasm);
     const packed = {};
     packages.forEach((name, index) => { packed[`${name}.data`] = data[index]; });
 
