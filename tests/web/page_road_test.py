@@ -146,12 +146,14 @@ class Road:
 
     def new_window(self, what, name):
         """Waits until the window of the layout table's `name` is the active window, at its
-        size and its desktop place moved as the main window was; returns its client corner."""
+        size and at its desktop place moved as the main window was, and then into the page
+        where it would stand out of it, as on a desktop's screen; returns its client corner."""
         x, y, width, _ = self.layout.boxes[name]
         frame = self.wait_for(what, lambda picture: (
             (frame := self.window_over_main(picture)) and
             frame[2] - frame[0] == width + 2 * BORDER and frame))
-        expected = (x + self.offset[0], y + self.offset[1])
+        expected = (min(x + self.offset[0], WIDTH - (frame[2] - frame[0])),
+                    y + self.offset[1])
         if frame[:2] != expected:
             self.fail(f"{what} stands at {frame[:2]}, not at {expected} beside the main window")
         return client_below_title(frame)
