@@ -46,7 +46,8 @@
   }
 
   // The language the program speaks: ?lang=xx first, then the browser's languages in their
-  // order (a language with its region, "pt-BR", or without, "de-AT" as "de"), else English.
+  // order (a language with its region, "pt-BR", else by the language alone: "de-AT" as "de",
+  // "pt-PT" as "pt_BR"), else English.
   function chooseLanguage() {
     const spoken = ["en"].concat(page.languages);
     const asked = new URLSearchParams(window.location.search).get("lang");
@@ -57,7 +58,8 @@
       const tag = wish.replace("-", "_").toLowerCase();
       const exact = spoken.find((language) => language.toLowerCase() === tag);
       if (exact) return exact;
-      const primary = spoken.find((language) => language.toLowerCase() === tag.split("_")[0]);
+      const primary = spoken.find((language) =>
+        language.toLowerCase().split("_")[0] === tag.split("_")[0]);
       if (primary) return primary;
     }
     return "en";
