@@ -109,14 +109,12 @@ void ExpectButtonFits(const QPushButton* button) {
 }
 
 // Each test works in a run folder, in the language the texts are measured in:
-// QUORVANE_TEST_LANGUAGE ("de"), English without it. The language is chosen before the
-// windows are created, as the program chooses it before its windows.
+// QUORVANE_TEST_LANGUAGE ("de"), English without it. The test's main chooses it before the
+// fonts and the windows, as the program does.
 class InTestLanguage : public ::testing::Test {
   protected:
     void SetUp() override {
-        const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
-        if (language.isEmpty()) return;
-        ASSERT_EQ(common::qt::UseLanguage(QLocale(language)), language);
+        ASSERT_EQ(common::qt::CurrentLanguage(), qEnvironmentVariable("QUORVANE_TEST_LANGUAGE"));
     }
 
   private:
@@ -154,7 +152,7 @@ TEST_F(Fonts, TheWindowsGetTheFamiliesTheProgramNames) {
 
     // The help text: its own fixed-pitch family, every character equally wide.
     const QFont help = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
-    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamily());
+    EXPECT_EQ(QFontInfo(help).family(), common::qt::HelpFontFamilies().first());
     const QFontMetrics metrics(help);
     for (const QChar c : QStringLiteral("imW.0"))
         EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance('m')) << c.toLatin1();

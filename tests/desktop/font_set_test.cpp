@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fonts the program sees. Where both of its families are installed it keeps to them, so
-// every character of its texts must be in them: nothing else could stand in for a missing one.
+// The fonts the program sees. Where its families are installed it keeps to them (its two, and
+// those of the script of the language in use), so every character of its texts must be in
+// them: nothing else could stand in for a missing one.
 // Where one is missing, every font stays and a stand-in is found; the help text's columns line
 // up whichever font draws it. ctest runs these tests under the named font sets
 // (tests/support/font_sets.cmake), and the first one also under the system's own fonts.
@@ -17,6 +18,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/qt/program_fonts.h"
@@ -34,82 +37,104 @@ QSet<QString> FontFamilies() {
     return families;
 }
 
-// Every text of a translation catalogue, the English source and its translation.
-QString CatalogueTexts(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
+// The language of the test (QUORVANE_TEST_LANGUAGE: "de", "zh_CN"), empty for English.
+QString TestLanguage() {
+    return qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
+}
+
+// Every text of the language's catalogue: its translations, or for English every catalogue's
+// English sources and its plural forms.
+QString CatalogueTexts() {
+    const QDir catalogues(QStringLiteral(QUORVANE_TRANSLATIONS_DIR));
+    const QString language = TestLanguage();
+    QStringList files;
+    if (language.isEmpty())
+        files = catalogues.entryList({QStringLiteral("*.ts")}, QDir::Files);
+    else
+        files << QStringLiteral("quorvane_%1.ts").arg(language);
     QString texts;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement &&
-            (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation")))
-            texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    for (const QString& name : files) {
+        QFile file(catalogues.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&file);
+        const bool english = language.isEmpty() && name != QLatin1String("quorvane_en.ts");
+        const QString wanted = english ? QStringLiteral("source") : QStringLiteral("translation");
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == wanted)
+                texts += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        EXPECT_FALSE(xml.hasError())
+            << name.toStdString() << ": " << xml.errorString().toStdString();
+    }
+    EXPECT_GT(texts.size(), 1000);
     return texts;
 }
 
-// The help texts of every language, each file by its name ("help.txt", "de/help.txt").
+// The help texts of the language, each file by its name ("help.txt", "de/help.txt").
 QMap<QString, QString> HelpFiles() {
     QMap<QString, QString> texts;
-    const QDir run(QStringLiteral(QUORVANE_RUN_DIR));
-    QStringList files = run.entryList({QStringLiteral("*.txt")}, QDir::Files);
-    for (const QString& language : run.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        for (const QString& file : QDir(run.filePath(language)).entryList({"*.txt"}, QDir::Files))
-            files << language + QLatin1Char('/') + file;
-    EXPECT_GE(files.size(), 3) << QUORVANE_RUN_DIR;
-    for (const QString& name : files) {
+    const QString language = TestLanguage();
+    const QDir run(QStringLiteral(QUORVANE_RUN_DIR "/") + language);
+    for (const QString& name : run.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
         QFile file(run.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        texts.insert(name, QString::fromUtf8(file.readAll()));
+        texts.insert(language.isEmpty() ? name : language + QLatin1Char('/') + name,
+                     QString::fromUtf8(file.readAll()));
     }
+    EXPECT_EQ(texts.size(), 3) << run.path().toStdString();
     return texts;
 }
 
-QString HelpTexts() {
-    QString texts;
-    for (const QString& text : HelpFiles())
-        texts += text;
-    return texts;
-}
-
-// The characters of `texts` that `font` cannot draw (line breaks and tabs aside), in UTF-8.
+// The characters of `texts` that none of the families of `font` draws (line breaks and tabs
+// aside), in UTF-8; and any family of it that is not installed, as the font's stand-in would
+// draw in its place.
 std::string Missing(const QFont& font, const QString& texts) {
-    const QRawFont raw = QRawFont::fromFont(font);
+    QList<QRawFont> families;
     QString missing;
+    for (const QString& family : font.families()) {
+        QFont one = font;
+        one.setFamilies({family});
+        if (QFontInfo(one).family() != family)
+            missing += QStringLiteral("[%1 missing]").arg(family);
+        families << QRawFont::fromFont(one);
+    }
     for (const char32_t c : texts.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
-        if (c >= 0x20 && !raw.supportsCharacter(c) && !missing.contains(character))
-            missing += character;
+        const bool drawn = std::any_of(families.begin(), families.end(), [c](const QRawFont& raw) {
+            return raw.supportsCharacter(c);
+        });
+        if (c >= 0x20 && !drawn && !missing.contains(character)) missing += character;
     }
     return missing.toStdString();
 }
 
-TEST(FontSet, KeepsToTheProgramsFamiliesWhereBothAreInstalled) {
-    EXPECT_EQ(FontFamilies(),
-              (QSet<QString>{common::qt::UiFontFamily(), common::qt::HelpFontFamily()}));
+} // namespace
+
+TEST(FontSet, KeepsToTheProgramsFamiliesWhereAllAreInstalled) {
+    QSet<QString> expected;
+    for (const QString& family : common::qt::UiFontFamilies() + common::qt::HelpFontFamilies())
+        expected.insert(family);
+    EXPECT_EQ(FontFamilies(), expected);
     EXPECT_EQ(QFontInfo(common::qt::UiFont(17)).family(), common::qt::UiFontFamily());
-    EXPECT_EQ(QFontInfo(common::qt::HelpFont(17)).family(), common::qt::HelpFontFamily());
+    EXPECT_EQ(QFontInfo(common::qt::HelpFont(17)).family(), common::qt::HelpFontFamilies().first());
 }
 
-// Window texts (menus, captions, boxes, help titles) in the window font; help texts in the
-// help font, every language.
+// Window texts (menus, captions, boxes, help titles) in the window families, regular and bold;
+// help texts in the help families: every character is drawn by a family the program chose, and
+// none falls to a missing-glyph box.
 TEST(FontSet, HoldsEveryCharacterOfTheProgramsTexts) {
-    const QDir catalogues(QStringLiteral(QUORVANE_TRANSLATIONS_DIR));
-    const QStringList files = catalogues.entryList({QStringLiteral("*.ts")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << QUORVANE_TRANSLATIONS_DIR;
-    for (const QString& file : files) {
-        const QString texts = CatalogueTexts(catalogues.filePath(file));
-        // The English catalogue holds only the plural forms of the counted sentences.
-        const bool pluralsOnly = file == QLatin1String("quorvane_en.ts");
-        EXPECT_GT(texts.size(), pluralsOnly ? 10 : 1000) << file.toStdString();
-        for (const bool bold : {false, true}) {
-            QFont font = common::qt::UiFont(17);
-            font.setBold(bold);
-            EXPECT_EQ(Missing(font, texts), "") << file.toStdString();
-        }
+    const QString texts = CatalogueTexts();
+    for (const bool bold : {false, true}) {
+        QFont font = common::qt::UiFont(17);
+        font.setBold(bold);
+        EXPECT_EQ(Missing(font, texts), "") << (bold ? "bold" : "regular");
     }
-    EXPECT_EQ(Missing(common::qt::HelpFont(17), HelpTexts()), "");
+    QString help;
+    for (const QString& text : HelpFiles())
+        help += text;
+    EXPECT_EQ(Missing(common::qt::HelpFont(17), help), "");
 }
+
+namespace {
 
 TEST(FontSet, KeepsEveryFontWhenAFamilyIsMissing) {
     const QSet<QString> families = FontFamilies();
@@ -119,10 +144,14 @@ TEST(FontSet, KeepsEveryFontWhenAFamilyIsMissing) {
 }
 
 // The help text as a reader sees it in the help window: narrow and wide letters, spaces and
-// digits equally wide, and so every line of every help text, in every language, as wide as its
-// characters counted (within half a pixel: advances may be fractional), so that its columns line
-// up. Qt's fixedPitch() is not asked: it is a flag that some monospaced fonts lack.
+// digits equally wide, and every other character one or two such columns wide (the ideographs
+// and full-width marks of Chinese and Japanese two), so that each line's columns fall where its
+// characters, counted, put them and the columns line up. Advances may be fractional: within
+// half a pixel. Qt's fixedPitch() is not asked: it is a flag that some monospaced fonts lack.
+// Arabic and Hindi have no fixed-pitch font: their help texts write lists, not columns.
 TEST(HelpText, ColumnsLineUp) {
+    if (TestLanguage() == QLatin1String("ar") || TestLanguage() == QLatin1String("hi"))
+        GTEST_SKIP() << "the help texts of this language have no columns";
     qt_testing::RunFolder folder;
     qt_testing::Program program;
     program.Choose("mHelpQuick");
@@ -138,10 +167,19 @@ TEST(HelpText, ColumnsLineUp) {
     for (auto file = files.begin(); file != files.end(); ++file) {
         int wrong = 0;
         for (const QString& line : file.value().split(QLatin1Char('\n'))) {
+            qreal columns = 0;
+            bool whole = true;
+            for (const char32_t c : line.toUcs4()) {
+                const qreal advance = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+                const qreal count = std::round(advance / width);
+                whole = whole && (count == 1 || count == 2) && qAbs(advance - count * width) < 0.5;
+                columns += count;
+            }
             const qreal drawn = metrics.horizontalAdvance(line);
-            if (qAbs(drawn - width * line.size()) < 0.5 || ++wrong > 3) continue;
+            if ((whole && qAbs(drawn - width * columns) < 0.5) || ++wrong > 3) continue;
             ADD_FAILURE() << file.key().toStdString() << ": \"" << line.toStdString() << "\" is "
-                          << drawn << " px wide, not " << width * line.size() << ", " << drawnIn;
+                          << drawn << " px wide, not " << columns << " whole columns of " << width
+                          << " px, " << drawnIn;
         }
     }
 }

@@ -328,6 +328,7 @@ TEST(MessageBoxes, ShowTheCaptionTextAndIconOfTheirKind) {
                                chess::MessageKind::Error);
     program.fChess.ShowMessage("Check", "This move puts the black king into check!",
                                chess::MessageKind::Information);
+    SettleBoxes();
     ASSERT_EQ(watcher.Boxes.size(), 2u);
     EXPECT_EQ(watcher.Boxes[0].Title, "Invalid move");
     EXPECT_EQ(watcher.Boxes[0].Text, "The king has already been moved!");

@@ -18,6 +18,14 @@ set(QUORVANE_FONT_SET_DIR ${PROJECT_BINARY_DIR}/font-sets)
 # The fonts of each package, below /usr/share/fonts.
 set(quorvane_fonts_ui truetype/liberation2/LiberationSans-*) # fonts-liberation2
 set(quorvane_fonts_help truetype/liberation2/LiberationMono-*) # fonts-liberation2
+# The families the program adds for the scripts that Liberation lacks (program_fonts.cpp):
+# WenQuanYi Micro Hei (fonts-wqy-microhei), IPA Gothic (fonts-ipafont-gothic), DejaVu Sans
+# (fonts-dejavu-core), FreeSans (fonts-freefont-ttf), and for the Chinese help text Noto Sans
+# Mono CJK SC (fonts-noto-cjk).
+set(quorvane_fonts_scripts truetype/wqy/wqy-microhei.ttc opentype/ipafont-gothic/*
+    opentype/noto/NotoSansCJK-Regular.ttc opentype/noto/NotoSansCJK-Bold.ttc
+    truetype/dejavu/DejaVuSans.ttf truetype/dejavu/DejaVuSans-Bold.ttf
+    truetype/freefont/FreeSans.ttf truetype/freefont/FreeSansBold.ttf)
 set(quorvane_fonts_cantarell opentype/cantarell/*) # fonts-cantarell
 set(quorvane_fonts_noto # fonts-noto-core: its Latin, Greek and Cyrillic families
     truetype/noto/NotoSans-Regular.ttf truetype/noto/NotoSans-Bold.ttf
@@ -83,8 +91,8 @@ function(quorvane_use_font_set test set)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT FONTCONFIG_FILE=${file})
 endfunction()
 
-# The program's two families alone.
-quorvane_font_set(minimal FONTS ${quorvane_fonts_ui} ${quorvane_fonts_help})
+# The program's families alone: its two, and those of the scripts of its languages.
+quorvane_font_set(minimal FONTS ${quorvane_fonts_ui} ${quorvane_fonts_help} ${quorvane_fonts_scripts})
 
 # The desktops, each with the program's families, as a desktop that has the program installed;
 # `-without-help-family` lacks Liberation Mono (every font then stays, and a stand-in is found),
@@ -98,7 +106,8 @@ set(quorvane_desktop_tools ${quorvane_fonts_urw_base35} ${quorvane_fonts_droid}
 set(QUORVANE_FONT_SETS gnome kde tools)
 foreach(set ${QUORVANE_FONT_SETS})
     set(fonts ${quorvane_desktop_${set}})
-    quorvane_font_set(${set} RULES FONTS ${quorvane_fonts_ui} ${quorvane_fonts_help} ${fonts})
-    quorvane_font_set(${set}-without-help-family RULES FONTS ${quorvane_fonts_ui} ${fonts})
-    quorvane_font_set(${set}-without-help-family-or-rules FONTS ${quorvane_fonts_ui} ${fonts})
+    set(own ${quorvane_fonts_ui} ${quorvane_fonts_scripts})
+    quorvane_font_set(${set} RULES FONTS ${own} ${quorvane_fonts_help} ${fonts})
+    quorvane_font_set(${set}-without-help-family RULES FONTS ${own} ${fonts})
+    quorvane_font_set(${set}-without-help-family-or-rules FONTS ${own} ${fonts})
 endforeach()

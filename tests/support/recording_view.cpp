@@ -268,10 +268,11 @@ void RecordingView::SetChecked(OptionItem item, bool checked) {
     Marks[item] = checked;
 }
 
-std::optional<PositionFields> RecordingView::ChoosePosition() {
+// The chooser closes at once with what it holds.
+void RecordingView::ChoosePosition(PositionChosen chosen) {
     Log.push_back("ChoosePosition");
     ++ChooserShown;
-    return ChooserFields;
+    chosen(ChooserFields);
 }
 
 bool RecordingView::HelpVisible() const {

@@ -94,7 +94,7 @@ class RecordingView : public ChessView {
     void SetPawnsVisible(bool visible) override;
     bool Checked(OptionItem item) const override;
     void SetChecked(OptionItem item, bool checked) override;
-    std::optional<PositionFields> ChoosePosition() override;
+    void ChoosePosition(PositionChosen chosen) override;
     bool HelpVisible() const override;
     void CloseHelp() override;
     void ClearHelp() override;

@@ -21,35 +21,17 @@ namespace {
 
 using namespace qt_testing;
 
-// The keys as the English help texts name them, and the word each translation names them by.
-struct KeyName {
-    const char* English;
-    const char* De;
-    const char* Fr;
-    const char* Es;
-};
-
-const KeyName KeyNames[] = {
-    {"F10", "F10", "F10", "F10"},
-    {"Tab", "Tab", "Tab", "Tab"},
-    {"Space", "Leertaste", "Espace", "barra espaciadora"},
-    {"Return", "Eingabetaste", "Entrée", "Intro"},
-    {"arrow keys", "Pfeiltasten", "flèches", "flechas"},
-    {"Escape", "Esc", "Échap", "Esc"},
-};
-
-QString KeyIn(const KeyName& key, const QString& language) {
-    if (language == QLatin1String("de")) return QString::fromUtf8(key.De);
-    if (language == QLatin1String("fr")) return QString::fromUtf8(key.Fr);
-    if (language == QLatin1String("es")) return QString::fromUtf8(key.Es);
-    return QString::fromUtf8(key.English);
-}
+// The keys as the English help texts name them, in the order of Language::Keys.
+const char* const EnglishKeys[] = {"F10", "Tab", "Space", "Return", "arrow keys", "Escape"};
+constexpr int KeyCount = 6;
 
 // Whether `text` names the key `name` as a word of its own, in the singular or the plural
 // ("Pfeiltaste" and "Pfeiltasten", "an arrow key" and "the arrow keys"), but not inside another
 // word ("Tab" is not in "tablero"). The English texts write key names with their capitals; the
-// translations are matched whatever the case.
-bool NamesKey(const QString& text, const QString& name, bool english) {
+// translations are matched whatever the case. Chinese and Japanese write no spaces between
+// words: there the name is found wherever it stands.
+bool NamesKey(const QString& text, const QString& name, bool english, bool spaced = true) {
+    if (!spaced) return text.contains(name, Qt::CaseInsensitive);
     QString singular = name;
     if (singular.size() > 5 && (singular.endsWith('s') || singular.endsWith('n'))) singular.chop(1);
     const QString pattern =
@@ -70,6 +52,7 @@ TEST(NamesKey, FindsWholeKeyWordsOnly) {
     EXPECT_FALSE(NamesKey("escribe", "Esc", false));
     EXPECT_FALSE(NamesKey("una introducción", "Intro", false));
     EXPECT_FALSE(NamesKey("return to the board", "Return", true));
+    EXPECT_TRUE(NamesKey("按空格键选择", "空格键", false, false));
 }
 
 // The menus of the program in one language, read from the menu bar the program builds with
@@ -79,8 +62,11 @@ struct Menus {
     std::set<QString> Captions;                 // every menu, submenu and item
     std::map<QString, QString> ByObjectName;    // "mChessCastling": "Castling"
 
+    // "Chess" for "&Chess", "国际象棋" for "国际象棋(&C)": without the mnemonic marker, and
+    // without the letter in parentheses that languages of other scripts add for it.
     static QString Caption(const QAction* action) {
-        return QString(action->text()).remove(QLatin1Char('&'));
+        static const QRegularExpression letter(QStringLiteral("\\(&\\w\\)$"));
+        return QString(action->text()).remove(letter).remove(QLatin1Char('&'));
     }
 
     void Read(const QMenu* menu) {
@@ -106,19 +92,30 @@ struct Menus {
     }
 };
 
-// How a language quotes, and its word for a menu.
+// How a language quotes, its word for a menu, its words for the keys (in the order of
+// EnglishKeys), and whether it writes spaces between words.
 struct Language {
     const char* Code; // "" for English
     const char* Open;
     const char* Close;
     const char* MenuWord;
+    const char* Keys[KeyCount];
+    bool Spaced = true;
 };
 
 const Language Languages[] = {
-    {"", "\"", "\"", "menu"},
-    {"de", "„", "“", "Menü"},
-    {"fr", "«", "»", "menu"},
-    {"es", "«", "»", "menú"},
+    {"", "\"", "\"", "menu", {"F10", "Tab", "Space", "Return", "arrow keys", "Escape"}},
+    {"de", "„", "“", "Menü", {"F10", "Tab", "Leertaste", "Eingabetaste", "Pfeiltasten", "Esc"}},
+    {"fr", "«", "»", "menu", {"F10", "Tab", "Espace", "Entrée", "flèches", "Échap"}},
+    {"es", "«", "»", "menú", {"F10", "Tab", "barra espaciadora", "Intro", "flechas", "Esc"}},
+    {"zh_CN", "“", "”", "菜单", {"F10", "Tab", "空格键", "回车键", "方向键", "Esc"}, false},
+    {"ar", "«", "»", "قائمة", {"F10", "Tab", "مفتاح المسافة", "Enter", "مفاتيح الأسهم", "Esc"}},
+    {"ru", "«", "»", "меню", {"F10", "Tab", "пробел", "Enter", "стрелки", "Esc"}},
+    {"pt_BR", "“", "”", "menu", {"F10", "Tab", "barra de espaço", "Enter", "setas", "Esc"}},
+    {"hi", "“", "”", "मेनू", {"F10", "टैब", "स्पेसबार", "एंटर", "तीर वाली कुंजियाँ", "Esc"}},
+    {"ja", "「", "」", "メニュー", {"F10", "Tab", "スペース", "Enter", "矢印キー", "Esc"}, false},
+    {"it", "«", "»", "menu", {"F10", "Tab", "barra spaziatrice", "Invio", "frecce", "Esc"}},
+    {"pl", "„", "”", "menu", {"F10", "Tab", "Spacja", "Enter", "strzałki", "Esc"}},
 };
 
 const Language& English = Languages[0];
@@ -152,9 +149,12 @@ QList<Quotation> Quotations(const QString& text, const Language& language) {
                 .arg(QRegularExpression::escape(open),
                      open == close ? QString() : QRegularExpression::escape(open),
                      QRegularExpression::escape(close));
+        // Where words are written without spaces, the menu word may run on into the next.
+        const QString ends = language.Spaced ? QStringLiteral("(?!\\w)") : QString();
         const QRegularExpression pattern(
-            QStringLiteral("(%1\\s*)?%2(-?\\s*%1(?!\\w)(?!\\s+item))?").arg(menu, quoted),
-            QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral("(%1\\s*)?%2(-?\\s*%1%3(?!\\s+item))?").arg(menu, quoted, ends),
+            QRegularExpression::CaseInsensitiveOption |
+                QRegularExpression::UseUnicodePropertiesOption);
         for (const auto& match : pattern.globalMatch(text)) {
             const QString inside = match.captured(2).simplified();
             found.append({QString(inside).remove(QChar(0x00a0)).trimmed(),
@@ -172,7 +172,7 @@ QList<QStringList> MenuPaths(const QString& text) {
     QList<QStringList> paths;
     static const QRegularExpression path(QStringLiteral("^\\s*(\\S.*? > .*?)(\\s{2,}|$)"),
                                          QRegularExpression::MultilineOption);
-    static const QRegularExpression marks(QStringLiteral("[\"„“«»\u00a0]"));
+    static const QRegularExpression marks(QStringLiteral("[\"„“”«»「」\u00a0]"));
     for (const auto& match : path.globalMatch(text)) {
         QStringList steps = match.captured(1).split(QStringLiteral(" > "));
         for (QString& step : steps)
@@ -258,20 +258,22 @@ TEST_P(HelpTextNames, MenuItemsQuotedInEnglishAreQuotedByTheirNames) {
 // Every key that an English help text names is named in its translation.
 TEST_P(HelpTextNames, KeysOfTheEnglishTextAreNamed) {
     if (*language_->Code == '\0') GTEST_SKIP() << "the English texts are the reference";
-    const QString code = QString::fromUtf8(language_->Code);
     for (const char* file : HelpFiles) {
         SCOPED_TRACE(file);
         const QString english = ReadHelpText(English, file);
         const QString translation = ReadHelpText(*language_, file);
-        for (const KeyName& key : KeyNames) {
-            if (!NamesKey(english, QString::fromUtf8(key.English), true)) continue;
-            EXPECT_TRUE(NamesKey(translation, KeyIn(key, code), false))
-                << key.English << " is not named as " << KeyIn(key, code).toStdString();
+        for (int key = 0; key < KeyCount; ++key) {
+            if (!NamesKey(english, QString::fromUtf8(EnglishKeys[key]), true)) continue;
+            const QString name = QString::fromUtf8(language_->Keys[key]);
+            EXPECT_TRUE(NamesKey(translation, name, false, language_->Spaced))
+                << EnglishKeys[key] << " is not named as " << name.toStdString();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpTextNames, ::testing::Values("", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, HelpTextNames,
+                         ::testing::Values("", "de", "fr", "es", "zh_CN", "ar", "ru", "pt_BR", "hi",
+                                           "ja", "it", "pl"),
                          [](const auto& param) {
                              return *param.param ? std::string(param.param) : std::string("en");
                          });

@@ -51,6 +51,29 @@ const Expected Languages[] = {
     {"es", "&Ajedrez", "Jugadas de apertura.", "Peones", "Coronación",
      "¡Un peón blanco que llega a la fila 8 se corona!", "Quorvane: posición de una partida",
      "Primeros pasos con «Quorvane»."},
+    {"zh_CN", "国际象棋(&C)", "开局的走法。", "摆兵", "升变", "白兵走到第 8 横线就会升变！",
+     "Quorvane：实战局面", "“Quorvane”快速入门。"},
+    {"ar", "&شطرنج", "نقلات الافتتاح.", "البيادق", "الترقية",
+     "البيدق الأبيض الذي يصل إلى الصف 8 يترقّى!", "Quorvane: وضعية من مباراة",
+     "بداية سريعة مع «Quorvane»."},
+    {"ru", "&Шахматы", "Ходы в дебюте.", "Пешки", "Превращение",
+     "Белая пешка, дошедшая до 8-й горизонтали, превратится в другую фигуру!",
+     "Quorvane: позиция из партии", "«Quorvane»: быстрый старт."},
+    {"pt_BR", "&Xadrez", "Lances de abertura.", "Peões", "Promoção",
+     "Um peão branco que chega à fileira 8 é promovido!", "Quorvane: posição de jogo",
+     "Início rápido do “Quorvane”."},
+    {"hi", "शतरंज(&C)", "खेल की शुरुआत की चालें।", "प्यादे", "प्रमोशन",
+     "पंक्ति 8 पर पहुँचने वाले सफ़ेद प्यादे का प्रमोशन होगा!", "Quorvane: खेल की स्थिति",
+     "“Quorvane” के साथ पहले क़दम।"},
+    {"ja", "チェス(&C)", "ゲームの序盤の手", "ポーン", "プロモーション",
+     "白のポーンが8段目に着くと、プロモーションします！", "Quorvane：ゲームの局面",
+     "「Quorvane」かんたんガイド"},
+    {"it", "&Scacchi", "Mosse di apertura.", "Pedoni", "Promozione",
+     "Un pedone bianco che arriva sulla traversa 8 viene promosso!", "Quorvane: posizione di gioco",
+     "Primi passi con «Quorvane»."},
+    {"pl", "&Szachy", "Ruchy w otwarciu.", "Pionki", "Promocja",
+     "Biały pionek, który dojdzie do rzędu 8, zostanie promowany!", "Quorvane: pozycja z partii",
+     "„Quorvane” – szybki start."},
 };
 
 const Expected& ExpectedHere() {
@@ -95,6 +118,7 @@ TEST_F(Language, TheWindowsSpeakIt) {
     QTest::mouseClick(program.Child<QWidget>("imPiecesPion1"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField49"), Qt::LeftButton);
     QTest::mouseClick(program.Child<QWidget>("imField57"), Qt::LeftButton);
+    SettleBoxes();
     ASSERT_EQ(answerer.Boxes.size(), 1u);
     EXPECT_EQ(answerer.Boxes[0].Title, Text(expected.PromotionCaption));
     EXPECT_EQ(answerer.Boxes[0].Text, Text(expected.PromotionText));

@@ -11,6 +11,7 @@
 
 #include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
+#include "common/qt/box_queue.h"
 #include "common/qt/platform_start.h"
 
 namespace {
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
     chess::PrepareApplication();
 
     chess::ProgramWindows windows; // the program starts in the piece-movement mode
-    common::qt::ShowMainWindow(windows.fChess);
+    // A picture that cannot be read at the start is reported first: the main window appears
+    // once the start's boxes are answered.
+    common::qt::BoxQueue::Instance().Then(
+        [&windows] { common::qt::ShowMainWindow(windows.fChess); });
     return QApplication::exec();
 }

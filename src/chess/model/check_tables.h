@@ -73,7 +73,6 @@ struct CheckTables {
     const TCheckmatePos& WhiteCheckmate() const { return Checkmate[White]; }
     const TCheckmatePos& BlackCheckmate() const { return Checkmate[Black]; }
 
-    // Empties every entry of all six tables.
     void EmptyAll() {
         for (Color side : {White, Black}) {
             EmptyTable(Check[side]);

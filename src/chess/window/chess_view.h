@@ -3,6 +3,7 @@
 // The window as the training logic sees it: the few operations it needs, and nothing else.
 // The Qt main window implements it; the core tests use a recording substitute.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +64,11 @@ class ChessView {
     virtual bool Checked(OptionItem item) const = 0;
     virtual void SetChecked(OptionItem item, bool checked) = 0;
 
-    // The position chooser, shown modally: the chosen position, or nothing when there is no
-    // choice to be had.
-    virtual std::optional<PositionFields> ChoosePosition() = 0;
+    // Opens the position chooser modally; `chosen` runs once it closes, with the chosen
+    // position, or with nothing when there is no choice to be had. The handler that opens it
+    // does nothing after: `chosen` does the rest of its work.
+    using PositionChosen = std::function<void(std::optional<PositionFields>)>;
+    virtual void ChoosePosition(PositionChosen chosen) = 0;
 
     // The help window: visible or not, close it, or fill it (the file load throws
     // FileLoadError) and show it without blocking.

@@ -147,8 +147,22 @@ void Training::StartMode(const ModeCommand& command) {
     view_.Report(outcome::ModeStarted{std::string(command.Title), std::string(command.First)});
 }
 
+// The game position's command goes on once the chooser closes.
 void Training::RunModeCommand(const ModeCommand& command) {
     StartMode(command);
+    if (command.Pieces == PieceSetup::ChosenPosition) {
+        view_.ChoosePosition([this, &command](std::optional<PositionFields> chosen) {
+            LoadChosenPosition(chosen);
+            ShowPieces(command);
+        });
+        return;
+    }
+    SetPieces(command);
+    ShowPieces(command);
+}
+
+// The piece lists of every command but the game position's.
+void Training::SetPieces(const ModeCommand& command) {
     switch (command.Pieces) {
     case PieceSetup::Unchanged:
         break;
@@ -158,10 +172,13 @@ void Training::RunModeCommand(const ModeCommand& command) {
     case PieceSetup::CastlingPieces:
         PlaceCastlingPieces();
         break;
-    case PieceSetup::ChosenPosition:
-        LoadChosenPosition();
+    case PieceSetup::ChosenPosition: // set by LoadChosenPosition
         break;
     }
+}
+
+// The palette, then the board: the lists' pieces, or empty.
+void Training::ShowPieces(const ModeCommand& command) {
     FillPalette(view_, state_.UserColor);
     if (command.DrawsPieces)
         DrawPieces(state_.Board, state_.WhitePieces(), state_.BlackPieces(), view_);
@@ -182,8 +199,7 @@ void Training::PlaceCastlingPieces() {
 
 // The chooser's choice, or its first position when there is none, becomes the piece squares
 // and the six check tables.
-void Training::LoadChosenPosition() {
-    std::optional<PositionFields> chosen = view_.ChoosePosition();
+void Training::LoadChosenPosition(std::optional<PositionFields> chosen) {
     if (!chosen) chosen = position::SelectPosition(position::OpeningI);
     LoadPosition(*chosen, state_.WhitePieces(), state_.BlackPieces(), state_.Tables);
 }

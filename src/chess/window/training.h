@@ -56,8 +56,10 @@ class Training {
   private:
     void RunModeCommand(const ModeCommand& command);
     void StartMode(const ModeCommand& command);
+    void SetPieces(const ModeCommand& command);
+    void ShowPieces(const ModeCommand& command);
     void PlaceCastlingPieces();
-    void LoadChosenPosition();
+    void LoadChosenPosition(std::optional<PositionFields> chosen);
     void ChooseColor(Color colour);
     void HelpCommand(std::string_view title, const std::string& file);
 

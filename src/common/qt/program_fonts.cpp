@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include "common/qt/font_set.h"
+#include "common/qt/program_language.h"
 
 namespace common::qt {
 
@@ -25,15 +26,69 @@ QString HelpFontFamily() {
 #endif
 }
 
-// On Windows, where a machine lacks Arial, the system's own window family (Segoe UI on Windows
-// 10 and 11) comes next: Qt would otherwise take the first family it knows, whatever its kind.
-// Elsewhere fontconfig gives the stand-in.
+namespace {
+
+// The families that draw a script the program's own two fonts lack, by the languages that
+// write in it: on Linux from Debian's packages, on Windows the system's own. The boxes of the
+// windows hold one line of Liberation Sans at 17 pixels (20 pixels high), so the Linux families
+// are ones whose lines are no taller: WenQuanYi Micro Hei (fonts-wqy-microhei), IPA P Gothic
+// (fonts-ipafont-gothic), DejaVu Sans (fonts-dejavu-core), FreeSans (fonts-freefont-ttf). The
+// help texts of Chinese and Japanese take Noto Sans Mono CJK SC (fonts-noto-cjk) and IPA Gothic.
+// Where a script has no fixed-pitch font (Arabic, Devanagari) its help texts line nothing up in
+// columns; the Chinese and Japanese help texts line up in a fixed-pitch family whose Latin
+// letters are half as wide as its ideographs, so that family draws the whole help text.
+struct ScriptFonts {
+    const char* Language;
+    const char* Ui;   // the windows' texts, after the program's own family
+    const char* Help; // the help text
+    bool HelpAlone;   // the help family draws every letter of the help text
+};
+
+#ifdef Q_OS_WIN
+constexpr ScriptFonts Scripts[] = {
+    {"zh_CN", "Microsoft YaHei", "NSimSun", true},
+    {"ja", "Yu Gothic UI", "MS Gothic", true},
+    {"ar", "Segoe UI", "Segoe UI", false},
+    {"hi", "Nirmala UI", "Nirmala UI", false},
+};
+#else
+constexpr ScriptFonts Scripts[] = {
+    {"zh_CN", "WenQuanYi Micro Hei", "Noto Sans Mono CJK SC", true},
+    {"ja", "IPAPGothic", "IPAGothic", true},
+    {"ar", "DejaVu Sans", "DejaVu Sans", false},
+    {"hi", "FreeSans", "FreeSans", false},
+};
+#endif
+
+// The script fonts of the language in use, or none.
+const ScriptFonts* ScriptOfLanguage() {
+    const QString language = CurrentLanguage();
+    for (const ScriptFonts& script : Scripts)
+        if (language == QLatin1String(script.Language)) return &script;
+    return nullptr;
+}
+
+} // namespace
+
+// The program's family, then the script's family of the language in use. On Windows, where a
+// machine lacks either, the system's own window family (Segoe UI on Windows 10 and 11) comes
+// last: Qt would otherwise take the first family it knows, whatever its kind. Elsewhere
+// fontconfig gives the stand-in.
 QStringList UiFontFamilies() {
     QStringList families{UiFontFamily()};
+    if (const ScriptFonts* script = ScriptOfLanguage()) families << QLatin1String(script->Ui);
 #ifdef Q_OS_WIN
     const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (!system.isEmpty() && !families.contains(system)) families << system;
 #endif
+    return families;
+}
+
+QStringList HelpFontFamilies() {
+    const ScriptFonts* script = ScriptOfLanguage();
+    if (script && script->HelpAlone) return {QLatin1String(script->Help)};
+    QStringList families{HelpFontFamily()};
+    if (script) families << QLatin1String(script->Help);
     return families;
 }
 
@@ -66,10 +121,14 @@ bool LinesUp(const QFont& font) {
 // the style hint and the pitch asked for; then the first family that lines up is taken: the
 // system's fixed font, then the families marked fixed-pitch.
 QFont HelpFont(int pixels) {
-    QFont font(HelpFontFamily());
+    QFont font;
+    font.setFamilies(HelpFontFamilies());
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(pixels);
+    // A CJK family's Latin letters are half as wide as its ideographs only at an even size:
+    // at 17 pixels they round to 9 and the ideographs to 17, and the columns would drift.
+    const ScriptFonts* script = ScriptOfLanguage();
+    font.setPixelSize(script && script->HelpAlone ? pixels + pixels % 2 : pixels);
     // No ligatures: a stand-in such as Nimbus Mono PS draws "fi" and "ff" as one glyph of one
     // column, which would move the rest of the line a column to the left.
     font.setStyleStrategy(QFont::PreferNoShaping);
@@ -79,14 +138,16 @@ QFont HelpFont(int pixels) {
         if (QFontDatabase::isFixedPitch(family)) standIns << family;
     for (const QString& family : standIns) {
         QFont standIn = font;
-        standIn.setFamilies({family});
+        standIn.setFamilies(QStringList{family} + HelpFontFamilies().mid(1));
         if (LinesUp(standIn)) return standIn;
     }
     return font;
 }
 
 void UseProgramFonts() {
-    KeepToFontFamilies({UiFontFamily(), HelpFontFamily()});
+    QStringList families = UiFontFamilies() + HelpFontFamilies();
+    families.removeDuplicates();
+    KeepToFontFamilies(families);
     QFont font = QApplication::font();
     font.setFamilies(UiFontFamilies());
     font.setStyleHint(QFont::SansSerif);

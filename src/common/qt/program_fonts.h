@@ -17,18 +17,23 @@ QString UiFontFamily();
 // "Liberation Mono" ("Consolas" on Windows): the help text.
 QString HelpFontFamily();
 
-// The families that the windows' texts ask for, in order: the window family, and on Windows
-// then the system's own window family, for a machine that lacks Arial.
+// The families that the windows' texts ask for, in order: the window family, the family of the
+// script of the language in use where the window family lacks it (Chinese, Japanese, Arabic,
+// Hindi), and on Windows then the system's own window family, for a machine that lacks them.
 QStringList UiFontFamilies();
+// The families of the help text: the help family, and the script's family where it lacks the
+// script; for Chinese and Japanese the script's fixed-pitch family alone.
+QStringList HelpFontFamilies();
 // The window font at `pixels` height.
 QFont UiFont(int pixels);
 // The fixed-pitch help font at `pixels` height: where the help family is missing, a stand-in
 // whose columns line up (equally wide letters, spaces and digits).
 QFont HelpFont(int pixels);
 
-// Keeps the process to the two families where both are installed (font_set.h), and gives the
-// application the window font family at the size it has, so that the menus and the message
-// boxes, which are windows of their own, use it as well. Call it before any text is measured.
+// Keeps the process to the program's families, and those of the language in use, where all
+// are installed (font_set.h), and gives the application the window families at the size it
+// has, so that the menus and the message boxes, which are windows of their own, use them as
+// well. Call it once the language is chosen, before any text is measured.
 void UseProgramFonts();
 
 } // namespace common::qt

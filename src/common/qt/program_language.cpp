@@ -2,6 +2,7 @@
 #include "common/qt/program_language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -53,7 +54,9 @@ QString UseLanguage(const QLocale& locale) {
         return {};
     QCoreApplication::installTranslator(program.get());
     catalogues.Program = std::move(program);
-    catalogues.Language = catalogues.Program->language().section(QLatin1Char('_'), 0, 0);
+    // The catalogue's own name: "de" for quorvane_de.qm, "pt_BR" for quorvane_pt_BR.qm.
+    catalogues.Language =
+        QFileInfo(catalogues.Program->filePath()).completeBaseName().section(QLatin1Char('_'), 1);
 
     // Qt's own texts (the standard buttons); the program works without them.
     auto qtbase = std::make_unique<QTranslator>();

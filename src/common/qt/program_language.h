@@ -9,7 +9,7 @@
 namespace common::qt {
 
 // Installs the program's catalogue for `locale` and Qt's own (the standard buttons), and
-// returns the language code it chose ("de"), or an empty string where the program stays in
+// returns the language code it chose ("de", "pt_BR"), or an empty string where the program stays in
 // English. A second call replaces the catalogues of the first.
 QString UseLanguage(const QLocale& locale);
 

@@ -100,6 +100,10 @@ std::string HelpFileInLanguage(const std::string& file) {
 // could keep the window from answering for seconds: it is refused once one byte more than the
 // largest help file has been read. An error names the file that was tried.
 void TfHelp::LoadHelpFile(const std::string& name) {
+    SetText(ReadHelpFile(name));
+}
+
+QString TfHelp::ReadHelpFile(const std::string& name) const {
     const std::string path = HelpFileInLanguage(name);
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw common::FileLoadError(path);
@@ -117,6 +121,10 @@ void TfHelp::LoadHelpFile(const std::string& name) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1); // a byte-order mark is no text
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);    // the last line's end adds no line
+    return text;
+}
+
+void TfHelp::SetText(const QString& text) {
     BuildContents();
     Memo1->setPlainText(text);
 }

@@ -24,11 +24,14 @@ class TfHelp : public QWidget {
     // The largest help file shown, in bytes.
     static constexpr qint64 MaxHelpFileSize = 64 * 1024;
 
-    // Loads the UTF-8 text file `name` into the text box, one line per line of the file; bytes
-    // that are no UTF-8 show as replacement characters. The file in the program's language
-    // ("de/quick.txt") is taken where it exists, otherwise `name` itself. Throws
-    // common::FileLoadError naming the file tried when it cannot be opened or read, or is
-    // larger than MaxHelpFileSize.
+    // The text of the UTF-8 text file `name`, one line per line of the file; bytes that are no
+    // UTF-8 show as replacement characters. The file in the program's language ("de/quick.txt")
+    // is taken where it exists, otherwise `name` itself. Throws common::FileLoadError naming
+    // the file tried when it cannot be opened or read, or is larger than MaxHelpFileSize.
+    QString ReadHelpFile(const std::string& name) const;
+    // Shows `text` in the text box.
+    void SetText(const QString& text);
+    // Both: the file's text in the text box.
     void LoadHelpFile(const std::string& name);
 
     // Hides the window; the text stays until the next help command replaces it.

@@ -55,10 +55,6 @@ TfPosition::TfPosition(QWidget* parent) : QDialog(parent) {
             [this] { common::qt::RunGuarded(this, [this] { btSelectClick(); }); });
 }
 
-void TfPosition::ShowModal() {
-    exec();
-}
-
 void TfPosition::btSelectClick() {
     for (int number = 1; number <= 6; ++number)
         if (RadioButtons[number]->isChecked()) {

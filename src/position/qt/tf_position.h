@@ -24,9 +24,6 @@ class TfPosition : public QDialog {
     // The last selected position: PosPieces, PosCheck, PosCheck2 and PosCheckmate.
     const PositionFields& Fields() const { return fields_; }
 
-    // Shows the chooser modally until it closes.
-    void ShowModal();
-
     // The first checked radio button gives the position; its texts are cut into the fields
     // and the chooser closes.
     void btSelectClick();

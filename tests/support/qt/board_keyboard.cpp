@@ -37,6 +37,7 @@ BoardKeyboard::BoardKeyboard(Program& program) : program_(program) {
 void BoardKeyboard::Press(Qt::Key key) const {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : static_cast<QWidget*>(&program_.fChess), key);
+    SettleBoxes();
     // A message box the key opened has been answered. The desktop then gives the main window
     // back the keyboard; the offscreen platform leaves that to the test.
     if (!program_.fChess.isActiveWindow()) {

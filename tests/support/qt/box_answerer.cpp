@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt/box_answerer.h"
 
+#include "common/qt/box_queue.h"
 #include "position/qt/tf_position.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -19,6 +23,18 @@ SeenBox AnswerMessageBox(QMessageBox* box) {
     else
         box->reject();
     return seen;
+}
+
+void SettleBoxes() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!common::qt::BoxQueue::Instance().Idle()) {
+        if (waited.elapsed() > 10000) {
+            ADD_FAILURE() << "a box is still open: nothing answers it";
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 BoxAnswerer::BoxAnswerer(std::function<void(position::TfPosition&)> chooser)
@@ -49,6 +65,7 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoxAnswerer::Answer(QWidget* window) {
+    if (BeforeAnswer) BeforeAnswer(window);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
         Boxes.push_back(AnswerMessageBox(box));
     } else if (auto* chooser = qobject_cast<position::TfPosition*>(window)) {

@@ -26,6 +26,11 @@ struct SeenBox {
 // Records a message box and closes it with its OK button (or rejects it when it has none).
 SeenBox AnswerMessageBox(QMessageBox* box);
 
+// Lets the event loop run until every box the program opened has been answered and whatever
+// waited for them is done (common/qt/box_queue.h): what a user's action does ends with its
+// last box. Fails the test when a box is still open after ten seconds.
+void SettleBoxes();
+
 class BoxAnswerer : public QObject {
   public:
     // `chooser` must close the chooser it is given; without one the chooser is closed with
@@ -37,6 +42,8 @@ class BoxAnswerer : public QObject {
     std::vector<SeenBox> Boxes;
     // Modal windows that were neither a message box nor the chooser; each was closed.
     int Unexpected = 0;
+    // Looks at each modal window while it is open, before it is answered.
+    std::function<void(QWidget* window)> BeforeAnswer;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -134,6 +134,7 @@ QString ShownPicture(const QLabel* picture) {
 
 Program::Program() {
     fChess.show();
+    SettleBoxes();
 }
 
 QAction* Program::Action(const char* name) const {
@@ -142,6 +143,7 @@ QAction* Program::Action(const char* name) const {
 
 void Program::Choose(const char* name) const {
     Action(name)->trigger();
+    SettleBoxes();
 }
 
 QLabel* Program::Field(std::string_view square) const {
@@ -153,12 +155,14 @@ void Program::Click(const char* name) const {
     QWidget* widget = Child<QWidget>(name);
     ASSERT_NE(widget, nullptr) << name;
     QTest::mouseClick(widget, Qt::LeftButton);
+    SettleBoxes();
 }
 
 void Program::ClickField(std::string_view square) const {
     QWidget* picture = Field(square);
     ASSERT_NE(picture, nullptr) << square;
     QTest::mouseClick(picture, Qt::LeftButton);
+    SettleBoxes();
 }
 
 bool Program::Activate() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/qt/program_fonts.h"
+#include "common/qt/program_language.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ int main(int argc, char* argv[]) {
     UseDesktopSizedOffscreenScreen(screenConfig);
     QApplication application(argc, argv);
     UseLiberationFontsOffscreenOnWindows();
+    // A test of one language (QUORVANE_TEST_LANGUAGE: "de", "zh_CN") has the program's fonts for
+    // it, as the program chooses them once it knows its language.
+    const QString language = qEnvironmentVariable("QUORVANE_TEST_LANGUAGE");
+    if (!language.isEmpty()) common::qt::UseLanguage(QLocale(language));
     common::qt::UseProgramFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

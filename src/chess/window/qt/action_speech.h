@@ -25,11 +25,9 @@ QString OutcomeWords(const Outcome& outcome);
 
 class ActionSpeech {
   public:
-    // A new action begins.
     void Start();
     // The training layer reported what the action did.
     void Heard(const Outcome& outcome);
-    // The action showed a message box.
     void BoxShown() { boxShown_ = true; }
 
     // The words for the action that ends, on one line; empty when it did nothing worth saying.

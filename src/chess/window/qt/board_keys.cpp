@@ -120,8 +120,9 @@ void BoardKeys::Press() {
 }
 
 void BoardKeys::AnnounceLater(const QString& words) {
+    if (!announce_) words_.clear();
     announce_ = true;
-    words_ = words;
+    if (!words.isEmpty()) words_ = words_.isEmpty() ? words : words_ + u' ' + words;
     QTimer::singleShot(0, this, &BoardKeys::Announce);
 }
 

@@ -43,8 +43,8 @@ class BoardKeys : public QObject {
     ~BoardKeys() override;
 
     // After a mode's start or a message box: as soon as the window takes keys again, a screen
-    // reader hears `words` (what the action did) and the picture under the cursor once more,
-    // if the cursor is shown.
+    // reader hears `words` (what the action did; the words of later actions join them while
+    // they wait) and the picture under the cursor once more, if the cursor is shown.
     void AnnounceLater(const QString& words);
 
   protected:

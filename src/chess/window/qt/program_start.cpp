@@ -16,10 +16,11 @@ QIcon ProgramIcon() {
 }
 
 void PrepareApplication() {
-    common::qt::UseProgramFonts();
     QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    // The program's texts and Qt's own in the system's language, where Quorvane has it.
+    // The program's texts and Qt's own in the system's language, where Quorvane has it; then
+    // the fonts, which depend on the language's script.
     common::qt::UseSystemLanguage();
+    common::qt::UseProgramFonts();
     // Ties the windows to the installed desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     QApplication::setWindowIcon(ProgramIcon());

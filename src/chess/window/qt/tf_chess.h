@@ -71,7 +71,7 @@ class TfChess : public QMainWindow, public ChessView {
     void SetPawnsVisible(bool visible) override;
     bool Checked(OptionItem item) const override;
     void SetChecked(OptionItem item, bool checked) override;
-    std::optional<PositionFields> ChoosePosition() override;
+    void ChoosePosition(PositionChosen chosen) override;
     bool HelpVisible() const override;
     void CloseHelp() override;
     void ClearHelp() override;
@@ -92,6 +92,8 @@ class TfChess : public QMainWindow, public ChessView {
     void RunAction(const std::function<void()>& action);
     // Runs one handler of the logic as an action.
     void Guarded(void (Training::*handler)());
+    // Hands a change of what the window shows to the box queue (box_queue.h).
+    void Shown(std::function<void()> change);
 
     qt::ClickablePicture* PictureOf(Picture picture) const;
     qt::MemoBox* MemoOf(Memo memo) const;

@@ -9,6 +9,7 @@
 #include "chess/window/qt/memo_box.h"
 #include "chess/window/qt/picture_file.h"
 #include "chess/window/qt/tf_chess.h"
+#include "common/qt/box_queue.h"
 #include "common/qt/message_box.h"
 #include "common/qt/program_texts.h"
 #include "help/qt/tf_help.h"
@@ -54,27 +55,44 @@ QAction* TfChess::ActionOf(OptionItem item) const {
     return mOptionsErrors;
 }
 
+// Every change of what the window shows goes through the box queue: after a box it waits until
+// the box is answered, as the handler's remaining work would with a blocking box. What can fail
+// (reading a file) is done at once, so that a failure still ends the handler where it happens.
+void TfChess::Shown(std::function<void()> change) {
+    common::qt::BoxQueue::Instance().Then(std::move(change));
+}
+
 void TfChess::LoadPicture(Picture picture, const PictureFile& file) {
     qt::ClickablePicture* target = PictureOf(picture);
-    target->setPixmap(pictureFiles_.Load(file.Path));
-    accessibility_.PictureLoaded(target, picture, file);
+    const QPixmap pixmap = pictureFiles_.Load(file.Path);
+    Shown([this, target, picture, file, pixmap] {
+        target->setPixmap(pixmap);
+        accessibility_.PictureLoaded(target, picture, file);
+    });
 }
 
 // A switched-off palette picture keeps its look and only stops reacting to clicks.
 void TfChess::SetPaletteEnabled(int slot, bool enabled) {
-    Palette[slot]->SetClickable(enabled);
-    accessibility_.PaletteEnabled(Palette[slot], slot, enabled);
+    Shown([this, slot, enabled] {
+        Palette[slot]->SetClickable(enabled);
+        accessibility_.PaletteEnabled(Palette[slot], slot, enabled);
+    });
 }
 
 void TfChess::ShowFrame(int frame, Picture picture, FrameMark mark) {
-    const FrameColor colour = ColorOf(mark);
-    Frames_->Show(frame, PictureOf(picture)->pos(), QColor(colour.Red, colour.Green, colour.Blue));
-    accessibility_.FrameShown(frame, PictureOf(picture), mark);
+    qt::ClickablePicture* target = PictureOf(picture);
+    Shown([this, frame, target, mark] {
+        const FrameColor colour = ColorOf(mark);
+        Frames_->Show(frame, target->pos(), QColor(colour.Red, colour.Green, colour.Blue));
+        accessibility_.FrameShown(frame, target, mark);
+    });
 }
 
 void TfChess::HideFrame(int frame) {
-    Frames_->Hide(frame);
-    accessibility_.FrameHidden(frame);
+    Shown([this, frame] {
+        Frames_->Hide(frame);
+        accessibility_.FrameHidden(frame);
+    });
 }
 
 // A modal box with the caption as its title, the text, the icon of its kind and one OK
@@ -95,42 +113,52 @@ void TfChess::Report(const Outcome& outcome) {
 }
 
 void TfChess::SetCaption(Caption caption, std::string_view text) {
-    FitCaption(caption == Caption::stTitle ? stTitle : laHints, common::qt::Translated(text));
+    QLabel* label = caption == Caption::stTitle ? stTitle : laHints;
+    Shown([label, words = common::qt::Translated(text)] { FitCaption(label, words); });
 }
 
 void TfChess::ClearMemo(Memo memo) {
-    MemoOf(memo)->Clear();
+    Shown([box = MemoOf(memo)] { box->Clear(); });
 }
 
 void TfChess::AddMemoText(Memo memo, std::string_view text) {
-    MemoOf(memo)->AddText(common::qt::Translated(text));
+    Shown([box = MemoOf(memo), words = common::qt::Translated(text)] { box->AddText(words); });
 }
 
+// The handlers that count lines show no box before: the count is the box's own.
 int TfChess::MemoLineCount(Memo memo) const {
     return MemoOf(memo)->LineCount();
 }
 
 void TfChess::SetPawnsVisible(bool visible) {
-    btPawns->setVisible(visible);
+    Shown([this, visible] { btPawns->setVisible(visible); });
 }
 
+// No box is open while the menus take clicks: the marks are the menu's own.
 bool TfChess::Checked(OptionItem item) const {
     return ActionOf(item)->isChecked();
 }
 
 void TfChess::SetChecked(OptionItem item, bool checked) {
-    ActionOf(item)->setChecked(checked);
+    Shown([action = ActionOf(item), checked] { action->setChecked(checked); });
 }
 
-// The chooser hands over its last selection however it was closed; without a chooser there is
+// The chooser opens after the boxes before it; once it closes, however it was closed, the
+// command goes on with its last selection, as an action of its own. Without a chooser there is
 // no choice.
-std::optional<PositionFields> TfChess::ChoosePosition() {
-    if (!fPosition_) return std::nullopt;
-    if (chooserDisplay_)
+void TfChess::ChoosePosition(PositionChosen chosen) {
+    if (!fPosition_) {
+        chosen(std::nullopt);
+        return;
+    }
+    if (chooserDisplay_) {
         chooserDisplay_(*fPosition_);
-    else
-        fPosition_->ShowModal();
-    return fPosition_->Fields();
+        chosen(fPosition_->Fields());
+        return;
+    }
+    common::qt::BoxQueue::Instance().Open(fPosition_, [this, chosen] {
+        RunAction([this, &chosen] { chosen(fPosition_->Fields()); });
+    });
 }
 
 bool TfChess::HelpVisible() const {
@@ -138,30 +166,32 @@ bool TfChess::HelpVisible() const {
 }
 
 void TfChess::CloseHelp() {
-    if (fHelp_) fHelp_->close();
+    if (fHelp_) Shown([this] { fHelp_->close(); });
 }
 
 void TfChess::ClearHelp() {
-    if (fHelp_) fHelp_->ClearText();
+    if (fHelp_) Shown([this] { fHelp_->ClearText(); });
 }
 
 void TfChess::SetHelpTitle(std::string_view title) {
-    if (fHelp_) fHelp_->SetTitle(common::qt::Translated(title));
+    if (fHelp_) Shown([this, words = common::qt::Translated(title)] { fHelp_->SetTitle(words); });
 }
 
 void TfChess::LoadHelpFile(const std::string& path) {
-    if (fHelp_) fHelp_->LoadHelpFile(path);
+    if (fHelp_) Shown([this, text = fHelp_->ReadHelpFile(path)] { fHelp_->SetText(text); });
 }
 
 void TfChess::ShowHelp() {
     if (!fHelp_) return;
-    fHelp_->show();
-    fHelp_->raise();
-    fHelp_->activateWindow();
+    Shown([this] {
+        fHelp_->show();
+        fHelp_->raise();
+        fHelp_->activateWindow();
+    });
 }
 
 void TfChess::CloseMainWindow() {
-    close();
+    Shown([this] { close(); });
 }
 
 } // namespace chess
