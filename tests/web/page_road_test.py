@@ -135,14 +135,17 @@ class Road:
         popup, rows = self.wait_for(f"menu {menu} open with an item {item}", opened)
         self.browser.click(popup[0] + 40, sum(rows[item]) // 2)
 
-    def main_active(self, picture):
-        frame = active_frame(picture, self.title_colour)
-        return frame is not None and frame[:3] == self.main_frame[:3]
-
     def window_over_main(self, picture):
-        """The frame of the active window where it is not the main window."""
-        frame = active_frame(picture, self.title_colour)
-        return frame if frame is not None and frame[:3] != self.main_frame[:3] else None
+        """The frame of a window open over the main window: its title bar, coloured as an
+        active window's, besides the main window's own (which keeps its colour while a box of
+        its own is open)."""
+        left, top, right, _ = self.main_frame
+        covered = picture.copy()
+        covered.paste((0, 0, 0), (left, top, right, top + 2 * BORDER + TITLE))
+        return active_frame(covered, self.title_colour)
+
+    def main_alone(self, picture):
+        return self.window_over_main(picture) is None
 
     def new_window(self, what, name):
         """Waits until the window of the layout table's `name` is the active window, at its
@@ -175,7 +178,7 @@ class Road:
         row_top, row_bottom = rows[-1]
         words = text_columns(picture, (inside[0], row_top, inside[2], row_bottom + 1), gap=4)
         self.browser.click(sum(words[-1]) // 2, (row_top + row_bottom) // 2)
-        self.wait_for(f"{what}: still open after OK", self.main_active)
+        self.wait_for(f"{what}: still open after OK", self.main_alone)
 
 
 def road(browser, address, screenshot, failure_picture):
@@ -226,7 +229,7 @@ def road(browser, address, screenshot, failure_picture):
     x, y, width, height = r.layout.boxes["SelectButton"]
     browser.click(left + x + width // 2, top + y + height // 2)
     r.wait_for("the chooser closed and the endgame on the board", lambda picture: (
-        r.main_active(picture) and r.field_picture(picture, "e2") !=
+        r.main_alone(picture) and r.field_picture(picture, "e2") !=
         r.field_picture(before, "e2")))
 
     # Help > Quick start: the help window at its place.

@@ -20,11 +20,18 @@ constexpr char kFontFolder[] = "/fonts";
 // Marks a window that has been moved to its place in the page.
 constexpr char kPlacedInPage[] = "quorvanePlacedInPage";
 
+// Whether `window` is a window or dialog that the program moved to its place itself (the help
+// window, the position chooser); message boxes, menus and tool tips Qt places beside their
+// parent.
+bool PlacedByTheProgram(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && window->testAttribute(Qt::WA_Moved);
+}
+
 // Keeps the windows framed at their own sizes: Qt's WebAssembly platform shows every
 // top-level window that is not a dialog full-screen, over the whole page. And moves each
-// window without a parent, when first shown, by as much as the main window was moved to the
-// middle of the page, so that the windows stand to one another as on a desktop. Windows with a
-// parent (message boxes, menus, tool tips) are placed by Qt beside their parent already.
+// window that the program placed, when first shown, by as much as the main window was moved to
+// the middle of the page, so that the windows stand to one another as on a desktop.
 class PageWindows : public QObject {
   public:
     PageWindows(QWidget* mainWindow, QPoint offset)
@@ -38,7 +45,7 @@ class PageWindows : public QObject {
             window->windowState().testFlag(Qt::WindowFullScreen)) {
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         } else if (event->type() == QEvent::Show && window != mainWindow_ &&
-                   !window->parentWidget() && !window->property(kPlacedInPage).toBool()) {
+                   PlacedByTheProgram(window) && !window->property(kPlacedInPage).toBool()) {
             window->setProperty(kPlacedInPage, true);
             window->move(window->pos() + offset_);
         }
