@@ -60,7 +60,6 @@ qt_options=(
   # Qt Test: the tests in the browser build are the core's.
   -DFEATURE_testlib=OFF
   "${qt_unused_module_options[@]}"
-  "${qt_unused_feature_options[@]}"
   -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
   -DFEATURE_fontconfig=OFF

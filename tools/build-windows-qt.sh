@@ -25,7 +25,6 @@ qt_options=(
   -DFEATURE_opengl=OFF
   -DFEATURE_dynamicgl=OFF
   "${qt_unused_module_options[@]}"
-  "${qt_unused_feature_options[@]}"
   # Direct2D stays on for what Qt Gui builds with it (the DirectWrite font engine and font
   # database, which the windows platform plugin needs), but not its own platform plugin.
   -DFEATURE_direct2d=ON
