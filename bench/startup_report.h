@@ -2,8 +2,9 @@
 #pragma once
 // For the two programs that bench_startup starts: the moment a window is first on screen,
 // written to standard output as nanoseconds of the steady clock, which the starting process
-// shares, followed by the process's peak resident memory so far in KiB (0 where the system
-// does not tell it).
+// shares, followed by the process's peak resident memory so far in KiB and the processor time
+// it has used so far (user and system) in microseconds (both 0 where the system does not tell
+// them).
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 namespace bench_support {
 
@@ -26,15 +31,29 @@ inline long long PeakMemoryKiB() {
     return kib;
 }
 
+// The processor time this process has used so far, user and system, in microseconds; 0 where
+// the system does not tell it. Other processes on a loaded machine lengthen the wall time of a
+// start, hardly its processor time.
+inline long long ProcessorMicroseconds() {
+#ifdef __linux__
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    const auto micro = [](const timeval& t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+    return micro(usage.ru_utime) + micro(usage.ru_stime);
+#else
+    return 0;
+#endif
+}
+
 // Waits until `window` is exposed and its first paint is done, then reports the time.
 inline void ReportFirstShown(QWidget& window) {
     if (!QTest::qWaitForWindowExposed(&window)) return;
     QApplication::processEvents();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf(
-        "%lld %lld\n",
+        "%lld %lld %lld\n",
         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-        PeakMemoryKiB());
+        PeakMemoryKiB(), ProcessorMicroseconds());
     std::fflush(stdout);
 }
 

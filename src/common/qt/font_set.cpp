@@ -45,15 +45,29 @@ bool HasFamily(FcConfig* config, const QString& family) {
     return found;
 }
 
+// Whether `config` names a folder for its font caches. Without one, fontconfig's own start adds
+// its default folders (and warns); the program then leaves the start to it.
+bool NamesCacheFolder(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (!folders) return false;
+    const bool named = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return named;
+}
+
 } // namespace
 
-// The system's configuration as fontconfig would load it (FONTCONFIG_FILE and the user's own
-// files included), with the rules that keep only `families` added before the fonts are read.
+// The system's configuration as fontconfig's own start loads it (FONTCONFIG_FILE and the user's
+// own files included), with the rules that keep only `families` added before the fonts are
+// read. fontconfig's own start (FcInitLoadConfig) also parses every optional rule file it ships
+// (/usr/share/fontconfig/conf.avail), only to keep their descriptions for its tool fc-conflist:
+// on a small font set most of the start's work, which the program leaves out.
 bool KeepToFontFamilies(const QStringList& families) {
-    FcConfig* config = FcInitLoadConfig();
+    FcConfig* config = FcConfigCreate();
     if (!config) return false;
     const std::string rules = OnlyTheseFamilies(families);
-    bool narrowed = FcConfigParseAndLoadFromMemory(
+    bool narrowed = FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesCacheFolder(config) &&
+                    FcConfigParseAndLoadFromMemory(
                         config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue) &&
                     FcConfigBuildFonts(config);
     for (const QString& family : families)
