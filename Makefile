@@ -4,6 +4,7 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 WIN_BUILD  ?= build-windows
 REL_BUILD  ?= build-release
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CTEST_ENV  = QT_QPA_PLATFORM=offscreen
 PREFIX     ?=
@@ -18,7 +19,8 @@ debian_flags = -DCMAKE_CXX_FLAGS="$(call dpkg_flags,$(1),CPPFLAGS) $(call dpkg_f
 
 .PHONY: all deps configure build test run install package sanitize release-check memcheck bench \
 	windows-configure windows-build windows-package windows-check windows-core-check \
-	windows-screenshot screen-reader-check format format-check clean
+	windows-screenshot web-deps web-configure web web-check web-serve web-screenshot web-bench \
+	screen-reader-check format format-check clean
 
 all: build
 
@@ -116,6 +118,44 @@ windows-screenshot: windows-build
 	@cp $(WIN_BUILD)/windows.png docs/windows.png
 	@echo "Screenshot: docs/windows.png"
 
+# The browser: Qt for WebAssembly built once per machine from Debian's source with Debian's
+# emscripten (tools/build-web-qt.sh, kept in ~/.cache/quorvane/), then the program, its page
+# and the core's tests, all in one configuration. Emscripten runs Debian's own python3 and finds
+# Debian's node-acorn; EMSDK names the SDK folder that Qt's CMake code wants.
+WEB_ENV = EMSDK="$$(tools/build-web-qt.sh --emsdk)" EMSDK_PYTHON=/usr/bin/python3 \
+	NODE_PATH=/usr/share/nodejs
+web-deps: deps
+	@tools/install-deps.sh tools/web-packages.txt
+
+web-configure: web-deps
+	@qt="$$(tools/build-web-qt.sh)" && $(WEB_ENV) \
+	cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+		-DCMAKE_TOOLCHAIN_FILE="$$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+
+# The folder $(WEB_BUILD)/page/, which any static web host serves.
+web: web-configure
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The page: $(WEB_BUILD)/page/ (make web-serve serves it)"
+
+# The core's tests under node, and the real page in headless Chromium (tests/web).
+web-check: web
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Serves the page on this machine and prints its address.
+web-serve: web
+	@tools/web-serve.py $(WEB_BUILD)/page
+
+# docs/web.png: the screenshot that the page's test took in headless Chromium.
+web-screenshot: web
+	@cd $(WEB_BUILD) && ctest -R '^web_page_road$$' --output-on-failure
+	@cp $(WEB_BUILD)/web.png docs/web.png
+	@echo "Screenshot: docs/web.png"
+
+# The page's size and start time against a minimal Qt Widgets page (bench/web).
+web-bench: web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) --target web_minimal_page
+	@bench/web/page_bench.py $(WEB_BUILD)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do \
 		if [ -f "$$b" ] && [ -x "$$b" ]; then $(CTEST_ENV) "$$b" || exit 1; fi; \
@@ -139,4 +179,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(WIN_BUILD) $(WIN_CORE_BUILD)
+	@rm -rf $(BUILD) $(SAN_BUILD) $(REL_BUILD) $(WIN_BUILD) $(WIN_CORE_BUILD) $(WEB_BUILD)

@@ -3,16 +3,14 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 
+#include "empty_main_window.h"
 #include "startup_report.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("Chess"));
-    window.setCentralWidget(new QWidget);
-    window.centralWidget()->setFixedSize(1260, 629);
+    bench_support::BuildEmptyMainWindow(window);
     window.show();
     bench_support::ReportFirstShown(window);
     return 0;

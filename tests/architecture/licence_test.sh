@@ -6,7 +6,8 @@
 set -u
 cd "$1" || exit 1
 tag='SPDX-License-Identifier: GPL-3.0-or-later'
-missing=$(git ls-files '*.cpp' '*.h' '*.sh' '*.sh.in' '*.cmake' '*.nsi' '*.rc.in' 'CMakeLists.txt' \
+missing=$(git ls-files '*.cpp' '*.h' '*.sh' '*.sh.in' '*.cmake' '*.nsi' '*.rc.in' '*.py' '*.js' \
+    '*.html.in' 'CMakeLists.txt' \
     '*/CMakeLists.txt' Makefile .ci/run | while read -r file; do
     head -n 3 "$file" | grep -qF "$tag" || echo "$file"
 done)

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 #include "chess/window/qt/action_speech.h"
@@ -26,6 +27,11 @@ struct Case {
     const char* Said;
     bool CursorAnnounced;
 };
+
+// A case is named by its name (its bytes include padding).
+void PrintTo(const Case& action, std::ostream* out) {
+    *out << action.Name;
+}
 
 class ActionWords : public ::testing::TestWithParam<Case> {
   protected:

@@ -12,6 +12,7 @@
 #include "chess/window/qt/program_start.h"
 #include "chess/window/qt/program_windows.h"
 #include "common/qt/box_queue.h"
+#include "common/qt/platform_start.h"
 
 namespace {
 
@@ -46,11 +47,13 @@ int main(int argc, char* argv[]) {
         if (!ReadCommandLine(commandLine)) return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    common::qt::PreparePlatform();
     chess::PrepareApplication();
 
     chess::ProgramWindows windows; // the program starts in the piece-movement mode
     // A picture that cannot be read at the start is reported first: the main window appears
     // once the start's boxes are answered.
-    common::qt::BoxQueue::Instance().Then([&windows] { windows.fChess.show(); });
+    common::qt::BoxQueue::Instance().Then(
+        [&windows] { common::qt::ShowMainWindow(windows.fChess); });
     return QApplication::exec();
 }

@@ -39,8 +39,10 @@ void BoardKeyboard::Press(Qt::Key key) const {
     QTest::keyClick(focus ? focus : static_cast<QWidget*>(&program_.fChess), key);
     SettleBoxes();
     // A message box the key opened has been answered. The desktop then gives the main window
-    // back the keyboard; the offscreen platform leaves that to the test.
-    if (!program_.fChess.isActiveWindow()) {
+    // back the keyboard; the offscreen platform leaves that to the test, and on a slow machine
+    // (valgrind) even activates the box after it has closed.
+    const QWidget* active = QApplication::activeWindow();
+    if (!program_.fChess.isActiveWindow() || (active && !active->isVisible())) {
         EXPECT_TRUE(program_.Activate());
     }
 }

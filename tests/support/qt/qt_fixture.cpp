@@ -4,6 +4,7 @@
 #include "chess/window/window_layout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,9 +166,11 @@ void Program::ClickField(std::string_view square) const {
     SettleBoxes();
 }
 
+// The main window itself: Qt counts a window active while one of its boxes is, even a box
+// that has closed, so the wait is for the main window to be the active one.
 bool Program::Activate() {
     fChess.activateWindow();
-    return QTest::qWaitForWindowActive(&fChess);
+    return QTest::qWaitFor([this] { return QApplication::activeWindow() == &fChess; });
 }
 
 void ExpectOwnMnemonics(const QList<QAction*>& actions, const QString& menu) {
