@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,3 +71,11 @@ TEST(TextRoom, AStandInTakesTheLargestSizeWithinTheRoom) {
 }
 
 } // namespace
+
+// A main of its own: the tests' shared one keeps the process to the program's families
+// (common::qt::UseProgramFonts), and the stand-ins here are other families of the font set.
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

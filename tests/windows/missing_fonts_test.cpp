@@ -41,7 +41,8 @@ TEST(MissingFonts, TheWindowsTakeAnInstalledSansSerifFamilyAndTheHelpTextLinesUp
           static_cast<const QWidget*>(program.Child<QPushButton>("btHint")),
           static_cast<const QWidget*>(program.fChess.menuBar()),
           static_cast<const QWidget*>(program.fHelp.findChild<QLabel*>("stTitle"))})
-        EXPECT_EQ(QFontInfo(widget->font()).family(), expected) << widget->objectName().toStdString();
+        EXPECT_EQ(QFontInfo(widget->font()).family(), expected)
+            << widget->objectName().toStdString();
 
     const QFont help = program.fHelp.findChild<QPlainTextEdit*>("Memo1")->font();
     std::printf("window family: %s at %d px for 17; help text: %s\n", qPrintable(expected),

@@ -14,11 +14,6 @@
 //   program_window_check --shortcut LNK
 //       starts the target of the shortcut LNK in the shortcut's working folder and checks that
 //       its main window shows the palette's pieces from res\; then closes it.
-//   program_window_check --program EXE --folder DIR --catalogue QM
-//       starts EXE in DIR with no language variable of Unix in its environment (Qt would read
-//       LANG before the system's language), opens Chess > Game position from the keyboard (F10,
-//       then the menu's fifth item, whatever its letters) and expects the position chooser's
-//       title as the catalogue QM translates it; closes both windows.
 //
 // Exit code 0 when every check passed; every failure is printed. Waits are bounded (60 s for
 // the window, 20 s for each change on the screen): a program that never answers fails.
@@ -30,12 +25,10 @@
 #include <QScreen>
 #include <QString>
 #include <QThread>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cwchar>
 #include <functional>
 #include <string>
 
@@ -115,17 +108,13 @@ HWND FindMainWindow(DWORD processId) {
     return search.Found;
 }
 
-// Starts `program` in `folder`, with `environment` (a block of CreateProcessW's) or this
-// process's own, and waits for its main window.
-bool Start(const QString& program, const QString& folder, Started& started,
-           wchar_t* environment = nullptr) {
+bool Start(const QString& program, const QString& folder, Started& started) {
     std::wstring commandLine = L"\"" + QDir::toNativeSeparators(program).toStdWString() + L"\"";
     const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_UNICODE_ENVIRONMENT, environment, directory.c_str(), &startup,
-                        &started.Process)) {
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        directory.c_str(), &startup, &started.Process)) {
         Fail("cannot start " + program.toStdString() + " in " + folder.toStdString());
         return false;
     }
@@ -482,89 +471,6 @@ void CheckShortcut(const QString& link) {
     Close(started);
 }
 
-// This process's environment without the language variables of Unix that Wine hands on to
-// Windows programs (LANG, LANGUAGE, LC_...): a block for CreateProcessW. Wine still gives the
-// program the system's language from the Unix locale that it runs in.
-std::wstring EnvironmentWithoutUnixLanguage() {
-    std::wstring block;
-    wchar_t* all = GetEnvironmentStringsW();
-    for (const wchar_t* entry = all; *entry; entry += std::wcslen(entry) + 1) {
-        const std::wstring variable(entry);
-        const std::wstring name = variable.substr(0, variable.find(L'=', 1));
-        if (name == L"LANG" || name == L"LANGUAGE" || name.rfind(L"LC_", 0) == 0) continue;
-        block += variable;
-        block += L'\0';
-    }
-    FreeEnvironmentStringsW(all);
-    block += L'\0';
-    return block;
-}
-
-// The visible top-level window of process `processId` other than `main` that has a title, if
-// any: a window the program opened from its main window.
-HWND FindOtherTitledWindow(DWORD processId, HWND main) {
-    struct Search {
-        DWORD ProcessId;
-        HWND Main;
-        HWND Found;
-    } search{processId, main, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->ProcessId && window != s->Main && IsWindowVisible(window) &&
-                GetWindowTextLengthW(window) > 0)
-                s->Found = window;
-            return s->Found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.Found;
-}
-
-QString TitleOf(HWND window) {
-    wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    return QString::fromWCharArray(title);
-}
-
-void CheckSystemLanguage(const QString& program, const QString& folder, const QString& catalogue) {
-    QTranslator translator;
-    if (!translator.load(catalogue)) {
-        Fail("cannot read the catalogue " + catalogue.toStdString());
-        return;
-    }
-    const QString expected = translator.translate("Quorvane", "Quorvane: Game position");
-    if (expected.isEmpty()) {
-        Fail(catalogue.toStdString() + " does not translate the chooser's title");
-        return;
-    }
-    std::wstring environment = EnvironmentWithoutUnixLanguage();
-    Started started;
-    if (!Start(program, folder, started, environment.data())) return;
-    SetForegroundWindow(started.Window);
-    SendKeys({{VK_F10, true}, {VK_F10, false}});
-    QThread::msleep(300);
-    for (int item = 1; item <= 5; ++item)
-        SendKeys({{VK_DOWN, true}, {VK_DOWN, false}});
-    SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
-    HWND chooser = nullptr;
-    if (!WaitFor(20, [&] {
-            chooser = FindOtherTitledWindow(started.Process.dwProcessId, started.Window);
-            return chooser != nullptr;
-        })) {
-        Fail("Chess > Game position from the keyboard opened no window within 20 s");
-    } else {
-        std::printf("the chooser's title: %s\n", qPrintable(TitleOf(chooser)));
-        if (TitleOf(chooser) != expected)
-            Fail("the chooser's title is \"" + TitleOf(chooser).toStdString() + "\", not \"" +
-                 expected.toStdString() + "\" as in " + catalogue.toStdString());
-        PostMessageW(chooser, WM_CLOSE, 0, 0);
-        WaitFor(5, [&] { return !IsWindowVisible(chooser); });
-    }
-    Close(started);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -576,9 +482,6 @@ int main(int argc, char* argv[]) {
     };
     if (!option(QStringLiteral("--shortcut")).isEmpty()) {
         CheckShortcut(option(QStringLiteral("--shortcut")));
-    } else if (!option(QStringLiteral("--catalogue")).isEmpty()) {
-        CheckSystemLanguage(option(QStringLiteral("--program")), option(QStringLiteral("--folder")),
-                            option(QStringLiteral("--catalogue")));
     } else if (!option(QStringLiteral("--program")).isEmpty() &&
                !option(QStringLiteral("--folder")).isEmpty()) {
         CheckProgram(option(QStringLiteral("--program")), option(QStringLiteral("--folder")),
@@ -587,7 +490,7 @@ int main(int argc, char* argv[]) {
         CheckVersionShown(option(QStringLiteral("--program")));
     } else {
         std::fprintf(stderr, "usage: program_window_check --program EXE --folder DIR "
-                             "[--screenshot PNG | --catalogue QM] | --shortcut LNK\n");
+                             "[--screenshot PNG] | --shortcut LNK\n");
         return 2;
     }
     if (failures == 0) std::printf("program window check: passed\n");

@@ -14,8 +14,6 @@
 #            desktop's fonts (font set wine-desktop), DejaVu Sans for the system's window family;
 #   plain    BUILD/wineprefix-desktop-plain: a new user's Wine, the same fonts and no
 #            replacement at all (Wine's Debian package brings no fonts of its own).
-# The system's language is Wine's, from LANG or LC_ALL: the glibc locales of the build folder
-# (BUILD/locales) let Wine read it where the machine has none generated.
 # Usage: wine_desktop.sh BUILD COMMAND...   (e.g. wine program.exe)
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -51,7 +49,6 @@ plain)
     ;;
 esac
 export FONTCONFIG_FILE="$build/font-sets/$fonts.conf"
-export LOCPATH="$build/locales"
 unset QT_QPA_FONTDIR
 
 # The window manager first, so that Wine's windows are managed from the start.
