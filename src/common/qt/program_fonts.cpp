@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include "common/qt/font_set.h"
 #include "common/qt/program_language.h"
+#include "common/qt/text_room.h"
+#ifdef Q_OS_WIN
+#include "common/qt/sans_serif_families.h"
+#endif
 
 namespace common::qt {
 
@@ -29,11 +34,23 @@ QString HelpFontFamily() {
 namespace {
 
 // The families that draw a script the program's own two fonts lack, by the languages that
-// write in it: on Linux from Debian's packages, on Windows the system's own. The boxes of the
-// windows hold one line of Liberation Sans at 17 pixels (20 pixels high), so the Linux families
-// are ones whose lines are no taller: WenQuanYi Micro Hei (fonts-wqy-microhei), IPA P Gothic
-// (fonts-ipafont-gothic), DejaVu Sans (fonts-dejavu-core), FreeSans (fonts-freefont-ttf). The
+// write in it. The boxes of the windows hold one line of Liberation Sans at 17 pixels (20
+// pixels high), so these are families whose lines are no taller.
+//
+// On Linux, from Debian's packages: WenQuanYi Micro Hei (fonts-wqy-microhei), IPA P Gothic
+// (fonts-ipafont-gothic), DejaVu Sans (fonts-dejavu-core), FreeSans (fonts-freefont-ttf); the
 // help texts of Chinese and Japanese take Noto Sans Mono CJK SC (fonts-noto-cjk) and IPA Gothic.
+//
+// On Windows, the system's own, which every Windows 10 and 11 has whatever its language:
+// Microsoft YaHei UI and Yu Gothic UI, the variants of Microsoft YaHei and Yu Gothic made for
+// the fixed boxes of windows, with lines less tall than the text variants' (Windows' own
+// windows draw Chinese and Japanese in them); Nirmala UI for Devanagari. Arabic needs none:
+// Arial draws it itself, and the system's window family that ends every list on Windows
+// (Segoe UI) draws the Arabic words of the help text, which Consolas lacks. The Chinese and
+// Japanese help texts take NSimSun and MS Gothic, Windows' fixed-pitch families of those
+// scripts. Their metrics are not measured here: the Windows check runs under Wine, where
+// Debian's families above stand in for them under their Windows names.
+//
 // Where a script has no fixed-pitch font (Arabic, Devanagari) its help texts line nothing up in
 // columns; the Chinese and Japanese help texts line up in a fixed-pitch family whose Latin
 // letters are half as wide as its ideographs, so that family draws the whole help text.
@@ -46,9 +63,8 @@ struct ScriptFonts {
 
 #ifdef Q_OS_WIN
 constexpr ScriptFonts Scripts[] = {
-    {"zh_CN", "Microsoft YaHei", "NSimSun", true},
+    {"zh_CN", "Microsoft YaHei UI", "NSimSun", true},
     {"ja", "Yu Gothic UI", "MS Gothic", true},
-    {"ar", "Segoe UI", "Segoe UI", false},
     {"hi", "Nirmala UI", "Nirmala UI", false},
 };
 #else
@@ -68,35 +84,72 @@ const ScriptFonts* ScriptOfLanguage() {
     return nullptr;
 }
 
-} // namespace
+// Whether `family` is installed: a font asked for by its name comes out in it.
+bool IsInstalled(const QString& family) {
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+}
 
-// The program's family, then the script's family of the language in use. On Windows, where a
-// machine lacks either, the system's own window family (Segoe UI on Windows 10 and 11) comes
-// last: Qt would otherwise take the first family it knows, whatever its kind. Elsewhere
-// fontconfig gives the stand-in.
-QStringList UiFontFamilies() {
-    QStringList families{UiFontFamily()};
-    if (const ScriptFonts* script = ScriptOfLanguage()) families << QLatin1String(script->Ui);
 #ifdef Q_OS_WIN
-    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    if (!system.isEmpty() && !families.contains(system)) families << system;
+// The family that ends every list on Windows, for whatever the named families lack: the
+// system's own window family (Segoe UI on Windows 10 and 11, Tahoma under Wine) where it is
+// installed; else, as in a Wine prefix without Windows' fonts, the installed sans-serif family
+// that fills the window family's room most nearly. Without it Qt would take the first family
+// it knows, whatever its kind: often a serif.
+QString LastFamily() {
+    static const QString last = [] {
+        const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        if (!system.isEmpty() && IsInstalled(system)) return system;
+        QString nearest;
+        double fill = 0;
+        for (const QString& family : InstalledSansSerifFamilies()) {
+            const double its = RoomFill(QFont(family));
+            if (its > fill) {
+                nearest = family;
+                fill = its;
+            }
+        }
+        return nearest;
+    }();
+    return last;
+}
+#endif
+
+// `families` with the family that ends every list on Windows.
+QStringList EndedForWindows(QStringList families) {
+#ifdef Q_OS_WIN
+    const QString last = LastFamily();
+    if (!last.isEmpty() && !families.contains(last)) families << last;
 #endif
     return families;
 }
 
-QStringList HelpFontFamilies() {
-    const ScriptFonts* script = ScriptOfLanguage();
-    if (script && script->HelpAlone) return {QLatin1String(script->Help)};
-    QStringList families{HelpFontFamily()};
-    if (script) families << QLatin1String(script->Help);
-    return families;
+} // namespace
+
+// The program's family, then the script's family of the language in use; on Windows, for a
+// machine that lacks either, the system's own window family or a sans-serif stand-in.
+// Elsewhere fontconfig gives the stand-in.
+QStringList UiFontFamilies() {
+    QStringList families{UiFontFamily()};
+    if (const ScriptFonts* script = ScriptOfLanguage()) families << QLatin1String(script->Ui);
+    return EndedForWindows(families);
 }
 
+QStringList HelpFontFamilies() {
+    const ScriptFonts* script = ScriptOfLanguage();
+    if (script && script->HelpAlone) return EndedForWindows({QLatin1String(script->Help)});
+    QStringList families{HelpFontFamily()};
+    if (script) families << QLatin1String(script->Help);
+    return EndedForWindows(families);
+}
+
+// Where the window family is missing, whichever family stands in for it is drawn no larger
+// than its texts fit the boxes made for the window family.
 QFont UiFont(int pixels) {
     QFont font;
     font.setFamilies(UiFontFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
+    if (!IsInstalled(UiFontFamily())) font.setPixelSize(PixelsInRoom(font, pixels));
     return font;
 }
 

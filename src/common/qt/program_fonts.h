@@ -18,13 +18,18 @@ QString UiFontFamily();
 QString HelpFontFamily();
 
 // The families that the windows' texts ask for, in order: the window family, the family of the
-// script of the language in use where the window family lacks it (Chinese, Japanese, Arabic,
-// Hindi), and on Windows then the system's own window family, for a machine that lacks them.
+// script of the language in use where the window family lacks it (Chinese, Japanese, Arabic on
+// Linux, Hindi), and on Windows last the system's own window family, or where that is missing
+// too the installed sans-serif family nearest the window family's room, for a machine that
+// lacks the others.
 QStringList UiFontFamilies();
 // The families of the help text: the help family, and the script's family where it lacks the
-// script; for Chinese and Japanese the script's fixed-pitch family alone.
+// script; for Chinese and Japanese the script's fixed-pitch family alone. On Windows the list
+// ends as the windows' does.
 QStringList HelpFontFamilies();
-// The window font at `pixels` height.
+// The window font at `pixels` height; where the window family is missing, the family standing
+// in for it at the largest size at which it takes no more room than the window family would
+// (text_room.h), so that the texts still fit their boxes.
 QFont UiFont(int pixels);
 // The fixed-pitch help font at `pixels` height: where the help family is missing, a stand-in
 // whose columns line up (equally wide letters, spaces and digits).

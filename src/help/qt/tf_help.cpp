@@ -40,8 +40,7 @@ void TfHelp::BuildContents() {
     using common::qt::PlaceAt;
     stTitle = new QLabel(this);
     PlaceAt(stTitle, chess::layout::HelpTitle);
-    QFont titleFont = font();
-    titleFont.setPixelSize(20);
+    QFont titleFont = common::qt::UiFont(20);
     titleFont.setBold(true);
     stTitle->setFont(titleFont);
     FitTitle(QCoreApplication::translate("Quorvane", "\"Quorvane\" quick start."));

@@ -84,9 +84,9 @@ const MenuItem MenuTree[] = {
      false, false},
 };
 
-// The window's font at another pixel height, optionally bold and underlined.
-QFont PixelFont(QFont font, int pixels, bool emphasised) {
-    font.setPixelSize(pixels);
+// The windows' font at `pixels` height, optionally bold and underlined.
+QFont PixelFont(int pixels, bool emphasised) {
+    QFont font = common::qt::UiFont(pixels);
     font.setBold(emphasised);
     font.setUnderline(emphasised);
     return font;
@@ -145,7 +145,7 @@ void TfChess::CreateComponents() {
     }
 
     Label1 = PlaceAt(new QLabel(client), layout::PiecesCaption);
-    Label1->setFont(PixelFont(font, 18, true));
+    Label1->setFont(PixelFont(18, true));
     Label1->setMinimumWidth(layout::PiecesCaption.Width);
     FitCaption(Label1, QCoreApplication::translate("Quorvane", "Pieces:"));
 
@@ -157,12 +157,12 @@ void TfChess::CreateComponents() {
     }
 
     stTitle = PlaceAt(new QLabel(client), layout::Title);
-    stTitle->setFont(PixelFont(font, 20, true));
+    stTitle->setFont(PixelFont(20, true));
     stTitle->setMinimumWidth(layout::Title.Width);
     edInstructions = PlaceAt(new qt::MemoBox(client), layout::Instructions);
     edInstructions2 = PlaceAt(new qt::MemoBox(client), layout::Instructions2);
     laHints = PlaceAt(new QLabel(client), layout::HintsCaption);
-    laHints->setFont(PixelFont(font, 18, true));
+    laHints->setFont(PixelFont(18, true));
     laHints->setMinimumWidth(layout::HintsCaption.Width);
     edHint = PlaceAt(new qt::MemoBox(client), layout::Hint);
 
