@@ -38,6 +38,9 @@ class PageWindows : public QObject {
         : QObject(qApp), mainWindow_(mainWindow), offset_(offset) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Every event of every object passes here: the two that matter are picked out first.
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowStateChange)
+            return false;
         if (!watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow()) return false;

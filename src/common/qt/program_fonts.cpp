@@ -189,20 +189,22 @@ QFont HelpFont(int pixels) {
     QStringList standIns{QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
     for (const QString& family : QFontDatabase::families())
         if (QFontDatabase::isFixedPitch(family)) standIns << family;
+    const QStringList fallbacks = font.families().mid(1);
     for (const QString& family : standIns) {
         QFont standIn = font;
-        standIn.setFamilies(QStringList{family} + HelpFontFamilies().mid(1));
+        standIn.setFamilies(QStringList{family} + fallbacks);
         if (LinesUp(standIn)) return standIn;
     }
     return font;
 }
 
 void UseProgramFonts() {
-    QStringList families = UiFontFamilies() + HelpFontFamilies();
+    const QStringList ui = UiFontFamilies();
+    QStringList families = ui + HelpFontFamilies();
     families.removeDuplicates();
     KeepToFontFamilies(families);
     QFont font = QApplication::font();
-    font.setFamilies(UiFontFamilies());
+    font.setFamilies(ui);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 }

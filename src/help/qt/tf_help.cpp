@@ -100,10 +100,6 @@ std::string HelpFileInLanguage(const std::string& file) {
 // A help text is a few pages. A far larger file is no help text, and laying out its lines
 // could keep the window from answering for seconds: it is refused once one byte more than the
 // largest help file has been read. An error names the file that was tried.
-void TfHelp::LoadHelpFile(const std::string& name) {
-    SetText(ReadHelpFile(name));
-}
-
 QString TfHelp::ReadHelpFile(const std::string& name) const {
     const std::string path = HelpFileInLanguage(name);
     QFile file(QString::fromStdString(path));

@@ -31,8 +31,6 @@ class TfHelp : public QWidget {
     QString ReadHelpFile(const std::string& name) const;
     // Shows `text` in the text box.
     void SetText(const QString& text);
-    // Both: the file's text in the text box.
-    void LoadHelpFile(const std::string& name);
 
     // Hides the window; the text stays until the next help command replaces it.
     void btCloseClick();
